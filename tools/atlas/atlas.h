@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "common/render_cache.h"
+
+namespace Chainkeep {
+
+/// Renders the pictures of `folder` and writes the atlas's `index` (JSON), with its pages beside it.
+void BuildAtlas(const fs::path& folder, const fs::path& index, const RenderCache& cache);
+
+/// Lays the sprites of the built `atlases` (names under the folder `art`) out with their names, for a
+/// person to look over, in `<sheet>.png` and, if they overflow, `<sheet>-2.png` and so on.
+void BuildContactSheets(const fs::path& art, std::span<const std::string> atlases, const std::string& sheet);
+
+}  // namespace Chainkeep

@@ -1,0 +1,22 @@
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "atlas/atlas.h"
+
+int main(int argc, char** argv) try {
+  using namespace Chainkeep;
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  if (words.size() == 4 && words[0] == "pack") {
+    BuildAtlas(words[1], words[2], RenderCache(words[3]));
+  } else if (words.size() >= 4 && words[0] == "sheet") {
+    BuildContactSheets(words[2], std::span(words).subspan(3), words[1]);
+  } else {
+    throw std::runtime_error(
+        "usage: chainkeep-atlas pack SVG-FOLDER INDEX.json CACHE-FOLDER\n"
+        "       chainkeep-atlas sheet SHEET ART-FOLDER ATLAS...");
+  }
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
+}
