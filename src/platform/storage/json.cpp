@@ -1,0 +1,178 @@
+#include "platform/storage/json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace Chainkeep {
+namespace {
+
+/// Whole numbers below this are exact in a float.
+constexpr float EXACT_FLOAT_LIMIT = 1 << 24;
+
+bool NeedsEscaping(unsigned char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; }
+
+void RejectDeepNesting(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\') ++i;
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+    if (depth > JsonNode::MAX_DEPTH) throw RecordError("nested too deeply");
+  }
+}
+
+}  // namespace
+
+void JsonWriter::Separate() {
+  if (needsComma) text += ',';
+  needsComma = true;
+}
+
+void JsonWriter::Open(char bracket) {
+  Separate();
+  text += bracket;
+  needsComma = false;
+}
+
+void JsonWriter::Close(char bracket) {
+  text += bracket;
+  needsComma = true;
+}
+
+void JsonWriter::Key(std::string_view key) {
+  String(key);
+  text += ':';
+  needsComma = false;
+}
+
+void JsonWriter::Identifier(std::string_view key) {
+  Separate();
+  text += '"';
+  text += key;
+  text += '"';
+  text += ':';
+  needsComma = false;
+}
+
+void JsonWriter::Null() {
+  Separate();
+  text += "null";
+}
+
+void JsonWriter::Bool(bool value) {
+  Separate();
+  text += value ? "true" : "false";
+}
+
+void JsonWriter::Integer(std::int64_t value) {
+  Separate();
+  char digits[24];
+  text.append(digits, std::to_chars(digits, std::end(digits), value).ptr - digits);
+}
+
+void JsonWriter::Float(float value) {
+  if (!std::isfinite(value)) return Null();
+  if (std::abs(value) < EXACT_FLOAT_LIMIT && value == std::trunc(value)) {
+    Integer(static_cast<std::int64_t>(value));
+  } else {
+    Separate();
+    char digits[64];
+    const std::string_view number(digits,
+                                  std::to_chars(digits, std::end(digits), value, std::chars_format::fixed).ptr);
+    text += number;
+    if (number.find('.') != std::string_view::npos) return;
+  }
+  text += '.';
+  text += '0';
+}
+
+void JsonWriter::String(std::string_view value) {
+  Separate();
+  if (std::ranges::any_of(value, NeedsEscaping)) {
+    text += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  } else {
+    text.append(1, '"').append(value).append(1, '"');
+  }
+}
+
+void JsonNode::Parse(std::string_view text, EJsonMode mode, const Visitor& readRoot) {
+  RejectDeepNesting(text);
+  nlohmann::json root;
+  try {
+    root = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& error) {
+    throw RecordError(error.what());
+  }
+  readRoot(JsonNode(root, mode, nullptr));
+}
+
+bool JsonNode::IsNull() const { return value.is_null(); }
+
+bool JsonNode::IsString() const { return value.is_string(); }
+
+bool JsonNode::Bool() const {
+  if (!value.is_boolean()) Fail("not true or false");
+  return value.get<bool>();
+}
+
+std::int64_t JsonNode::Integer(std::int64_t min, std::int64_t max) const {
+  if (!value.is_number_integer()) Fail("not a whole number");
+  const auto number = value.get<std::int64_t>();
+  const bool wrapped = value.is_number_unsigned() && number < 0;
+  if (wrapped || number < min || number > max) Fail("out of range");
+  return number;
+}
+
+float JsonNode::Float() const {
+  if (!value.is_number()) Fail("not a number");
+  const auto number = value.get<double>();
+  if (std::abs(number) > std::numeric_limits<float>::max()) Fail("out of range");
+  return static_cast<float>(number);
+}
+
+const std::string& JsonNode::String() const {
+  if (!value.is_string()) Fail("not a text");
+  return value.get_ref<const std::string&>();
+}
+
+size_t JsonNode::ArraySize() const {
+  if (!value.is_array()) Fail("not an array");
+  return value.size();
+}
+
+JsonNode JsonNode::Element(size_t position) const {
+  if (position >= ArraySize()) Fail("too few entries");
+  JsonNode element(value[position], mode, this);
+  element.index = position;
+  return element;
+}
+
+void JsonNode::ForEachMember(const Visitor& visit) const {
+  if (!value.is_object()) Fail("not an object");
+  for (const auto& [name, child] : value.get_ref<const nlohmann::json::object_t&>()) {
+    JsonNode member(child, mode, this);
+    member.key = name;
+    visit(member);
+  }
+}
+
+std::string JsonNode::Path() const {
+  if (!parent) return "";
+  const std::string above = parent->Path();
+  if (parent->value.is_array()) return fmt::format("{}[{}]", above, index);
+  return fmt::format("{}{}{}", above, above.empty() ? "" : ".", key);
+}
+
+void JsonNode::Fail(std::string_view reason) const {
+  throw RecordError(parent ? fmt::format("{}: {}", Path(), reason) : std::string(reason));
+}
+
+}  // namespace Chainkeep

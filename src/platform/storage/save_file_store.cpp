@@ -1,0 +1,49 @@
+#include "platform/storage/save_file_store.h"
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+namespace Chainkeep {
+namespace {
+
+/// A file is its text followed by this line, so a file that was cut short has lost it.
+std::string Trailer(std::string_view key, std::string_view text) {
+  const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), text.size());
+  return fmt::format("\nchainkeep {} {:08x}\n", key, checksum);
+}
+
+}  // namespace
+
+std::string SaveFileStore::Read(const std::string& name, std::string_view key) const {
+  std::string bytes = files->Read(name);
+  const size_t length = bytes.size() - std::min(bytes.size(), Trailer(key, "").size());
+  if (!bytes.ends_with(Trailer(key, std::string_view(bytes).substr(0, length)))) {
+    throw StorageError(fmt::format("The file {} is damaged", name));
+  }
+  bytes.resize(length);
+  return bytes;
+}
+
+void SaveFileStore::Write(const std::string& name, std::string_view key, std::string text) {
+  text += Trailer(key, text);
+  const std::string temporary = name + ".tmp";
+  files->Write(temporary, text);
+  files->Sync(temporary);
+  files->Rename(temporary, name);
+  files->SyncFolder();
+}
+
+void SaveFileStore::Delete(const std::string& name) {
+  files->Remove(name);
+  files->SyncFolder();
+}
+
+void SaveFileStore::MoveAside(const std::string& name) {
+  const auto aside = [&](int number) { return fmt::format("{}.damaged{}", name, number); };
+  int number = 1;
+  while (files->Exists(aside(number))) ++number;
+  files->Rename(name, aside(number));
+  files->SyncFolder();
+}
+
+}  // namespace Chainkeep

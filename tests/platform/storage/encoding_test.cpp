@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "platform/storage/deflate.h"
+#include "platform/storage/digest.h"
+#include "platform/storage/record_json.h"
+
+namespace Chainkeep {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class EFruit { apple, bloodOrange, quince = 90 };
+
+struct Basket {
+  std::string name = "plain";
+  float weight = 2;
+  std::vector<EFruit> fruits;
+  std::array<int, 2> size{3, 4};
+  std::optional<bool> isGift;
+  std::vector<std::shared_ptr<Basket>> inner;
+};
+CHAINKEEP_RECORD(Basket, name, weight, fruits, size, isGift, inner)
+
+TEST(EnumName, NamesAndParses) {
+  EXPECT_EQ(EnumName(EFruit::quince), "quince");
+  EXPECT_EQ(EnumName(static_cast<EFruit>(5)), "5");
+  EXPECT_EQ(EnumName(static_cast<EFruit>(-1)), "-1");
+  EXPECT_EQ(ParseEnum<EFruit>("BLOODorange", ELetterCase::ignored), EFruit::bloodOrange);
+  EXPECT_EQ(ParseEnum<EFruit>("BLOODorange"), std::nullopt);
+  EXPECT_EQ(ParseEnum<EFruit>(""), std::nullopt);
+}
+
+TEST(RecordJson, WritesFieldsInOrderAndReadsThemBack) {
+  const Basket basket{"籠\"", 0.1f, {EFruit::quince}, {1, -2}, true, {std::make_shared<Basket>()}};
+  const std::string text =
+      R"({"name":"籠\"","weight":0.1,"fruits":[90],"size":[1,-2],"isGift":true,"inner":[)"
+      R"({"name":"plain","weight":2.0,"fruits":[],"size":[3,4],"isGift":null,"inner":[]}]})";
+  EXPECT_EQ(ToJson(basket), text);
+  EXPECT_EQ(ToJson(FromJson<Basket>(text)), text);
+  EXPECT_EQ(FromJson<std::string>(ToJson(std::string("a\xff"))), "a\uFFFD");
+  for (const float number : {1e-30f, 3e30f, -16777216.f}) EXPECT_EQ(FromJson<float>(ToJson(number)), number);
+}
+
+TEST(RecordJson, OnlyStrictReadingRejectsWhatAnotherVersionMightWrite) {
+  for (const char* text : {R"({"colour":1})", R"({"size":[3]})", R"({"fruits":["apple",7]})"}) {
+    EXPECT_EQ(FromJson<Basket>(text).size, (std::array{3, 4}));
+    EXPECT_THROW(FromJson<Basket>(text, EJsonMode::strict), RecordError) << text;
+  }
+}
+
+TEST(RecordJson, NamesThePlaceOfAMistake) {
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"inner":[{},{"name":4}]})", "inner[1].name: not a text"},
+      {R"({"inner":[null]})", "inner[0]: not an object"},
+      {R"({"size":[4294967296]})", "size[0]: out of range"},
+      {R"({"size":[18446744073709551615]})", "size[0]: out of range"},
+      {R"({"size":[1,2,3]})", "size: needs 2 entries"},
+      {R"({"weight":1e99})", "weight: out of range"},
+      {R"({"fruits":["pear"]})", "fruits[0]: unknown name \"pear\""},
+      {R"({"name":)", "parse error"},
+      {std::string(100000, '['), "nested too deeply"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { FromJson<Basket>(text); }, ThrowsMessage<RecordError>(HasSubstr(message)));
+  }
+  EXPECT_EQ(FromJson<std::string>("\"\\\"" + std::string(99, '[') + '"').size(), 100);
+}
+
+TEST(Deflate, IsRawAndBounded) {
+  const std::vector<std::uint8_t> storedBlock{1, 2, 0, 0xfd, 0xff, 'h', 'i'};
+  EXPECT_EQ(Inflate(storedBlock, 2), "hi");
+
+  const std::string text = "ねこ" + std::string(100000, 'z');
+  std::vector<std::uint8_t> bytes = Deflate(text);
+  EXPECT_EQ(Inflate(bytes, text.size()), text);
+  EXPECT_EQ(Inflate(bytes, text.size() - 1), std::nullopt);
+  bytes.resize(bytes.size() / 2);
+  EXPECT_EQ(Inflate(bytes, text.size()), std::nullopt);
+}
+
+TEST(Digest, GivesMd5AndGuids) {
+  EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_THAT(NewGuid(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+  EXPECT_NE(NewGuid(), NewGuid());
+}
+
+}  // namespace
+}  // namespace Chainkeep
