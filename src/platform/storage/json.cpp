@@ -85,8 +85,8 @@ void JsonWriter::Float(float value) {
   } else {
     Separate();
     char digits[64];
-    const std::string_view number(digits,
-                                  std::to_chars(digits, std::end(digits), value, std::chars_format::fixed).ptr);
+    const std::string_view number(
+        digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed).ptr);
     text += number;
     if (number.find('.') != std::string_view::npos) return;
   }
