@@ -1,0 +1,77 @@
+#include "platform/core/device.h"
+
+#include <array>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/log.h"
+
+namespace Chainkeep {
+namespace {
+
+using std::chrono::milliseconds;
+
+ELanguage SystemLanguage() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* locale = std::getenv(variable);
+    if (!locale || !*locale) continue;
+    return std::string_view(locale).starts_with("ja") ? ELanguage::japanese : ELanguage::english;
+  }
+  return ELanguage::english;
+}
+
+std::chrono::seconds SystemZoneOffset() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::seconds(local.tm_gmtoff);
+}
+
+void LaunchBrowser(std::string url) {
+  std::string opener = "xdg-open";
+  const std::array<char*, 3> arguments{opener.data(), url.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+    return Log::Warning("Could not start {} for {}", opener, url);
+  }
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace
+
+void Device::UseSystem() {
+  system = true;
+  language = SystemLanguage();
+  zoneOffset = SystemZoneOffset();
+}
+
+UtcTime Device::UtcNow() const {
+  if (!system) return PRETEND_START + Monotonic() + calendarOffset;
+  return floor<milliseconds>(std::chrono::system_clock::now()) + skipped + calendarOffset;
+}
+
+milliseconds Device::Monotonic() const {
+  if (!system) return milliseconds(Time::Frame() * 1000 / Time::FRAMES_PER_SECOND) + skipped;
+  // The boot clock, unlike the steady one, keeps counting while the machine sleeps.
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return milliseconds(now.tv_sec * 1000 + now.tv_nsec / 1'000'000) + skipped;
+}
+
+void Device::OpenUrl(const std::string& url) const {
+  if (system) LaunchBrowser(url);
+  urlOpened.Emit(url);
+}
+
+void Device::Quit() {
+  if (!std::exchange(quitting, true)) onQuit.Emit();
+}
+
+void Device::ReportEvent(std::string_view name) { Log::Info("Analytics event: {}", name); }
+
+}  // namespace Chainkeep
