@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/sprite.h"
+
+namespace Chainkeep {
+
+enum class EBlend { normal, additive };
+/// Where a partly filled picture starts. `clockwise` sweeps round from twelve o'clock.
+enum class EFill { fromLeft, fromRight, fromBottom, fromTop, clockwise };
+
+/// A corner of a triangle. `uv` is 0..1 over the sprite's visible part, from the bottom left.
+struct Vertex {
+  Vec3 position{};
+  Vec2 uv{};
+  Color color;
+};
+
+/// One frame's triangles, back to front, in batches that share a texture and a clip. Shapes are given in
+/// local units and stored in canvas points. It knows no graphics library.
+///
+/// Wherever a sprite is taken, none stands for plain white.
+class DrawList {
+ public:
+  /// What applies to the shapes that follow.
+  struct State {
+    /// From local units to canvas points; the resulting z is ignored.
+    Mat4 matrix{1};
+    /// Multiplies every colour.
+    Color color;
+    EBlend blend = EBlend::normal;
+    /// In canvas points.
+    Rect clip;
+  };
+
+  /// Restores the state at the end of its scope: `const auto saved = list.Save();`.
+  class [[nodiscard]] Saved {
+   public:
+    explicit Saved(DrawList& list) : list(list), state(list.state) {}
+    ~Saved() { list.state = state; }
+    Saved(const Saved&) = delete;
+    Saved& operator=(const Saved&) = delete;
+
+   private:
+    DrawList& list;
+    State state;
+  };
+
+  struct PackedVertex {
+    Vec2 position, uv;
+    /// Premultiplied; an alpha of 0 makes it additive.
+    Rgba color;
+  };
+
+  struct Batch {
+    std::shared_ptr<const Texture> texture;
+    Rect clip;
+    int first = 0, count = 0;
+    /// Some vertex is translucent or additive.
+    bool blends = false;
+    /// It has a quad over the whole canvas, which hides all earlier batches if it is opaque.
+    bool coversCanvas = false;
+  };
+
+  /// An empty list for the current world's screen.
+  DrawList() { Clear(); }
+  /// Starts a new frame, keeping the memory.
+  void Clear();
+
+  Saved Save() { return Saved(*this); }
+  void Transform(const Mat4& local) { state.matrix *= local; }
+  void Tint(Color color) { state.color = state.color * color; }
+  void Fade(float alpha) { state.color.a *= alpha; }
+  /// Narrows the clip to the rectangle's upright bounds on the canvas.
+  void Clip(Rect rect);
+  /// Turns the local x and y axes parallel to the screen's, keeping the origin and the scale.
+  void FaceViewer();
+
+  Vec2 ToCanvas(Vec3 localPoint) const;
+  /// Whether any of the rectangle lies inside the clip.
+  bool IsVisible(Rect rect) const { return CanvasBounds(rect).Overlaps(state.clip); }
+
+  void DrawRect(Rect rect, Color color) { DrawSprite({}, rect, color); }
+  /// Stretched over the rectangle.
+  void DrawSprite(const Sprite& sprite, Rect rect, Color color = WHITE);
+  /// The `part` (0..1 from the bottom left) of the picture, stretched over the rectangle.
+  void DrawPart(const Sprite& sprite, Rect rect, Rect part, Color color = WHITE);
+  /// Keeps the sprite's border at `borderScale` times its size, or less if the rectangle is too small for
+  /// that.
+  void DrawSliced(const Sprite& sprite, Rect rect, Color color = WHITE, float borderScale = 1);
+  /// Repeats from the bottom left, moved by `offset` tiles. A tile size of zero means the sprite's own.
+  void DrawTiled(const Sprite& sprite, Rect rect, Color color = WHITE, Vec2 offset = {}, Vec2 tileSize = {});
+  void DrawFilled(const Sprite& sprite, Rect rect, EFill fill, float amount, Color color = WHITE);
+  /// Three vertices each.
+  void DrawTriangles(const Sprite& sprite, std::span<const Vertex> corners);
+  /// `uv` is 0..1 from the texture's top left.
+  void DrawTexture(const std::shared_ptr<const Texture>& texture, Rect rect, Rect uv, Color color);
+
+  Rect CanvasRect() const { return canvas; }
+  float PixelsPerUnit() const { return pixelsPerUnit; }
+  const std::vector<PackedVertex>& Vertices() const { return vertices; }
+  const std::vector<Batch>& Batches() const { return batches; }
+
+  State state;
+
+ private:
+  Rect CanvasBounds(Rect rect) const;
+  Rgba Pack(Color color) const;
+  Batch& BatchFor(const std::shared_ptr<const Texture>& texture);
+  void DrawSweep(const Sprite& sprite, Rect rect, float amount, Color color);
+
+  Rect canvas;
+  float pixelsPerUnit = 1;
+  std::vector<PackedVertex> vertices;
+  std::vector<Batch> batches;
+};
+
+}  // namespace Chainkeep

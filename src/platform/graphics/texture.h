@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <variant>
+
+#include "platform/graphics/bitmap.h"
+
+namespace Chainkeep {
+
+class DrawList;
+
+/// Says where a picture's pixels come from, without making them. The renderer makes them when they are first
+/// drawn, and may drop and remake them at any time.
+struct Texture {
+  /// A render target: the whole canvas as a list draws it, over black.
+  struct Rendered {
+    std::shared_ptr<const DrawList> list;
+  };
+  struct Blurred {
+    std::shared_ptr<const Texture> sharp;
+    /// In pixels of this texture.
+    float radius = 0;
+  };
+
+  Pixels size{};
+  std::variant<std::filesystem::path, Bitmap, Rendered, Blurred> source;
+  /// Raise it after changing the source.
+  int revision = 0;
+};
+
+}  // namespace Chainkeep
