@@ -6,7 +6,7 @@
 #include "atlas/packing.h"
 #include "atlas/picture.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 namespace {
 
 /// Part of every cache key: raise it when the same pictures would give a different atlas.
@@ -91,4 +91,4 @@ void BuildAtlas(const fs::path& folder, const fs::path& index, const RenderCache
   Install(entry, index.parent_path());
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -4,7 +4,7 @@
 
 #include "common/render_cache.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 /// Renders the pictures of `folder` and writes the atlas's `index` (JSON), with its pages beside it.
 void BuildAtlas(const fs::path& folder, const fs::path& index, const RenderCache& cache);
@@ -13,4 +13,4 @@ void BuildAtlas(const fs::path& folder, const fs::path& index, const RenderCache
 /// person to look over, in `<sheet>.png` and, if they overflow, `<sheet>-2.png` and so on.
 void BuildContactSheets(const fs::path& art, std::span<const std::string> atlases, const std::string& sheet);
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -5,7 +5,7 @@
 #include "atlas/image.h"
 #include "common/process.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 namespace {
 
 // In pixels.
@@ -90,4 +90,4 @@ void BuildContactSheets(const fs::path& art, std::span<const std::string> atlase
   writer.Flush();
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

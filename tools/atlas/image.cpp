@@ -4,7 +4,7 @@
 
 #include <SDL_image.h>
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 Image::Surface Image::Own(SDL_Surface* surface) {
   if (!surface) throw std::runtime_error(SDL_GetError());
@@ -55,4 +55,4 @@ std::uint32_t& Image::At(int x, int y) const {
   return static_cast<std::uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -9,7 +9,7 @@
 
 struct SDL_Surface;
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 /// Straight-alpha RGBA pixels, counted from the top left.
 class Image {
@@ -36,4 +36,4 @@ class Image {
   Surface surface;
 };
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -5,7 +5,7 @@
 #include "atlas/atlas.h"
 
 int main(int argc, char** argv) try {
-  using namespace Chainkeep;
+  using namespace Chainkeep::Tools;
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.size() == 4 && words[0] == "pack") {
     BuildAtlas(words[1], words[2], RenderCache(words[3]));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 namespace {
 
 constexpr int WIDTH_STEP = 32;
@@ -50,4 +50,4 @@ std::vector<PageLayout> Pack(std::vector<Box> boxes) {
   return pages;
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 constexpr int MAX_PAGE_SIDE = 2048;
 
@@ -22,4 +22,4 @@ struct PageLayout {
 /// Lays the boxes out on few and small pages. None may be longer than MAX_PAGE_SIDE.
 std::vector<PageLayout> Pack(std::vector<Box> boxes);
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

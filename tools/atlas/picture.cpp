@@ -10,7 +10,7 @@
 
 #include "common/process.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 namespace {
 
 [[noreturn]] void Reject(const fs::path& file, std::string_view fault) {
@@ -79,4 +79,4 @@ std::vector<Picture> ReadPictures(const fs::path& folder) {
   return pictures;
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -6,7 +6,7 @@
 #include "atlas/image.h"
 #include "common/render_cache.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 /// One SVG file and what its root element says about the sprite made from it.
 struct Picture {
@@ -29,4 +29,4 @@ struct Picture {
 /// The pictures directly in `folder`, by name, without the shared parts.
 std::vector<Picture> ReadPictures(const fs::path& folder);
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -31,4 +31,4 @@ ScratchFolder::~ScratchFolder() {
   fs::remove_all(path, ignored);
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 namespace fs = std::filesystem;
 
@@ -26,4 +26,4 @@ class ScratchFolder {
   fs::path path;
 };
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -7,7 +7,7 @@
 
 #include "common/files.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 std::string RunProgram(std::vector<std::string> command) {
   std::vector<char*> arguments;
@@ -32,4 +32,4 @@ std::string RunProgram(std::vector<std::string> command) {
   return ReadFile(log);
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -5,7 +5,7 @@
 #include <fmt/ranges.h>
 #include <openssl/sha.h>
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 fs::path RenderCache::Fetch(std::string_view inputs,
                             const std::function<void(const fs::path&)>& render) const {
@@ -32,4 +32,4 @@ void Install(const fs::path& entry, const fs::path& folder) {
   }
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -4,7 +4,7 @@
 
 #include "common/files.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 /// Keeps the files that a render made under a digest of everything that went into it. An entry appears in
 /// one rename, so any number of builds may share the folder; between builds it may be deleted.
@@ -22,4 +22,4 @@ class RenderCache {
 /// Copies the files of a cache entry into `folder`, dated now.
 void Install(const fs::path& entry, const fs::path& folder);
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -6,7 +6,7 @@
 
 #include "common/process.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 namespace {
 
 constexpr double BASS_CORNER_HZ = 120;
@@ -74,4 +74,4 @@ void Audio::Amplify(double decibels) {
   }
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -5,7 +5,7 @@
 
 #include "common/files.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 constexpr int SAMPLE_RATE = 44100;
 
@@ -37,4 +37,4 @@ struct Audio {
   std::vector<float> samples;
 };
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -8,7 +8,7 @@
 
 #include "common/process.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 namespace {
 
 constexpr double MAX_PEAK = 0.97;
@@ -89,4 +89,4 @@ bool InspectFolder(const fs::path& folder) {
   return sound;
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

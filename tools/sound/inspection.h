@@ -2,7 +2,7 @@
 
 #include "sound/music.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 /// What is measurably wrong with a rendered sound; empty if nothing is.
 std::vector<std::string> EffectFaults(const Audio& effect);
@@ -12,4 +12,4 @@ std::vector<std::string> MusicFaults(const Audio& piece, Loop loop);
 /// all are sound.
 bool InspectFolder(const fs::path& folder);
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

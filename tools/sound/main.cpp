@@ -4,7 +4,7 @@
 #include "sound/inspection.h"
 #include "sound/synthesizer.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 namespace {
 
 /// Part of every cache key: raise it when the same source would give a different sound.
@@ -34,10 +34,10 @@ void Render(const fs::path& source, const fs::path& folder, const fs::path& soun
 }
 
 }  // namespace
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools
 
 int main(int argc, char** argv) try {
-  using namespace Chainkeep;
+  using namespace Chainkeep::Tools;
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.size() == 2 && words[0] == "inspect") return InspectFolder(words[1]) ? 0 : 1;
   if (words.size() != 5 || words[0] != "render") {

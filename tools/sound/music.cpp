@@ -7,7 +7,7 @@
 
 #include "common/process.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 namespace {
 
 /// Silence before the first note. It puts the home theme, written at 6 s, where the game seeks to.
@@ -94,4 +94,4 @@ void RenderMusic(const fs::path& score, const fs::path& soundFont, const fs::pat
               "-c", fmt::format("LOOPLENGTH={}", loop.length), "-o", ogg, wav});
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

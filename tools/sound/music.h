@@ -2,7 +2,7 @@
 
 #include "sound/audio.h"
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 /// The mean loudness of every piece, in dB: under the effects, which must cut through it.
 constexpr double MUSIC_LEVEL = -25;
@@ -23,4 +23,4 @@ Loop CloseLoop(Audio& performance, Loop written);
 /// Performs an ABC score and encodes it as Ogg Vorbis with LOOPSTART and LOOPLENGTH comments.
 void RenderMusic(const fs::path& score, const fs::path& soundFont, const fs::path& ogg);
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 namespace {
 
 template <class T>
@@ -116,4 +116,4 @@ std::vector<Recipe> ParseRecipes(const std::string& text) {
   return recipes;
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

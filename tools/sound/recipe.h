@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 
 enum class EVoice { sine, triangle, square, brass, bell, metal, wood, noise, rumble };
 
@@ -39,4 +39,4 @@ struct Recipe {
 /// Throws, naming the line, at anything it does not understand.
 std::vector<Recipe> ParseRecipes(const std::string& text);
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools

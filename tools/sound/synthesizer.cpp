@@ -4,7 +4,7 @@
 #include <numbers>
 #include <random>
 
-namespace Chainkeep {
+namespace Chainkeep::Tools {
 namespace {
 
 constexpr double TURN = 2 * std::numbers::pi;
@@ -153,4 +153,4 @@ Audio Synthesize(const Recipe& recipe) {
   return audio;
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::Tools
