@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/random.h"
+#include "platform/storage/record.h"
 
 // Resumed runs and the shared tower are rebuilt from seeds, so the number and order of these helpers' draws
 // is part of the save format.
@@ -79,6 +80,7 @@ struct FixedRandomizer {
   int Birth(Random& generator);
   bool operator==(const FixedRandomizer&) const = default;
 };
+CHAINKEEP_RECORD(FixedRandomizer, arrayString, maxIndex)
 
 /// Hands out a table's elements lap after lap, each lap in a fresh order from the global generator.
 template <class T>

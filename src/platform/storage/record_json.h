@@ -12,6 +12,7 @@
 
 #include <boost/describe/members.hpp>
 
+#include "platform/core/math.h"
 #include "platform/storage/enum_name.h"
 #include "platform/storage/json.h"
 #include "platform/storage/record.h"
@@ -41,6 +42,10 @@ inline void ReadJson(const JsonNode& in, float& value) { value = in.Float(); }
 
 inline void WriteJson(JsonWriter& out, const std::string& value) { out.String(value); }
 inline void ReadJson(const JsonNode& in, std::string& value) { value = in.IsNull() ? "" : in.String(); }
+
+/// A colour is written as "#RRGGBBAA"; the alpha may be left out.
+void WriteJson(JsonWriter& out, const Color& color);
+void ReadJson(const JsonNode& in, Color& color);
 
 template <class T>
 concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Chainkeep {
+
+enum class ETeam { player, enemy, neutral };
+
+}  // namespace Chainkeep

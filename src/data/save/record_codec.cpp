@@ -1,0 +1,147 @@
+#include "data/save/record_codec.h"
+
+#include "data/fighters/skill_database.h"
+#include "platform/storage/record_json.h"
+
+namespace Chainkeep {
+namespace {
+
+constexpr int INT_LIMIT = std::numeric_limits<int>::max();
+/// The last second of the year 9999.
+constexpr std::int64_t MAX_UNIX_TIME = 253402300799;
+/// Far above any real deal, and low enough for its price to fit an int.
+constexpr int MAX_DEAL_QUANTITY = 10000;
+
+void RequireRange(std::string_view what, std::int64_t value, std::int64_t min, std::int64_t max) {
+  if (value < min || value > max) throw RecordError(fmt::format("{} is out of range: {}", what, value));
+}
+
+template <class E>
+void RequireKnown(std::string_view what, E value) {
+  if (!IsEnumerator(value)) throw RecordError(fmt::format("unknown {}: {}", what, EnumName(value)));
+}
+
+void RequireKindOrNone(EFighterKind kind) {
+  RequireRange("a fighter kind", static_cast<int>(kind), 0, NUM_FIGHTER_KINDS - 1);
+}
+
+void RequireKind(EFighterKind kind) {
+  RequireRange("a fighter kind", static_cast<int>(kind), 1, NUM_FIGHTER_KINDS - 1);
+}
+
+void Validate(const SkillReinforcements& levels) {
+  for (const SkillReinforcementData& row : SkillDatabase::Instance().skillReinforcementDatas) {
+    RequireRange("a reinforcement level", levels.at(static_cast<size_t>(row.kind)), 0, row.MaxLevel());
+  }
+}
+
+// Stats need no check of their own: the reader takes only finite numbers.
+void Validate(const FighterData& card) {
+  RequireKind(card.kind);
+  RequireRange("a card's level", card.level, 0, MAX_UNIT_LEVEL - 1);
+  RequireRange("a card's count of numbers", std::ssize(card.numbers), 1, MAX_NUMBERS_PER_UNIT);
+  for (const int number : card.numbers)
+    RequireRange("a card's number", number, JOKER_NUMBER, CARD_NUMBER_MAX);
+  for (const EFighterSkillKind skill : card.commonSkills) RequireKnown("skill", skill);
+}
+
+void Validate(const Deck& deck) {
+  for (const CardPtr& card : deck.cards) Validate(*card);
+}
+
+void Validate(const std::vector<ERelicKind>& relics) {
+  for (const ERelicKind relic : relics) RequireKnown("relic", relic);
+}
+
+void Validate(const LeaderStatus& player) {
+  Validate(player.deck);
+  for (const ERelicKind relic : player.relics) {
+    if (relic == ERelicKind::none) throw RecordError("the player holds the relic none");
+  }
+  Validate(player.relics);
+  RequireKind(player.cannonType);
+}
+
+void Validate(const Tova::FixedRandomizer& bag) {
+  RequireRange("the reward bag's size", bag.maxIndex, REWARD_KINDS_TYPE_LENGTH, REWARD_KINDS_TYPE_LENGTH);
+  for (const char entry : bag.arrayString)
+    RequireRange("a reward bag entry", entry - '0', 0, bag.maxIndex - 1);
+}
+
+void Validate(const StageInfo& room) {
+  RequireKnown("room type", room.type);
+  for (const int lane : room.nextRoomIndexes) RequireRange("a next lane", lane, 0, NUM_ROOM_IN_FLOOR - 1);
+  Validate(room.deck);
+  Validate(room.relics);
+}
+
+void Validate(const DungeonStatus& run) {
+  Validate(run.playerStatus);
+  RequireRange("a run's floor", run.floor, -1, INT_LIMIT);
+  Validate(run.rewardKindsTypeRandomizer);
+  RequireKnown("resume state", run.resumeState);
+  for (const StageInfo& room : run.stageInfos | std::views::join) Validate(room);
+  for (const int lane : run.roomIndexes) RequireRange("a visited lane", lane, -1, NUM_ROOM_IN_FLOOR - 1);
+}
+
+void Validate(const EveryonesTowerEnemyData& run) {
+  for (const Deck& deck : run.decks) Validate(deck);
+  Validate(run.relics);
+  RequireRange("a tower rank", run.rank, 0, MAX_EVERYONES_TOWER_RANK);
+}
+
+void Validate(const Store::StoreDailyData& store) {
+  constexpr int NUM_FREE_KINDS = static_cast<int>(Store::EFreeRewardKind::max);
+  RequireRange("the free item's kind", static_cast<int>(store.freeItemData.kind), 0, NUM_FREE_KINDS - 1);
+  for (const Store::StoreDailyDealItemData& deal : store.dealItemDataArray) {
+    RequireKindOrNone(deal.kind);
+    RequireRange("a deal's quantity", deal.quantity, 0, MAX_DEAL_QUANTITY);
+  }
+}
+
+void Validate(const SaveDataLocalOnly& record) {
+  RequireRange("the selected dungeon", record.currDungeon, -1, MAX_DUNGEON);
+  RequireRange("the next reset time", record.nextResetUnixTime, -MAX_UNIX_TIME, MAX_UNIX_TIME);
+  RequireRange("today's best floor", record.everyonesTowerStatus.todaysBest, 0, MAX_EVERYONES_TOWER_FLOOR);
+  Validate(record.storeDaily);
+  Validate(record.basicDungeonStatus);
+  Validate(record.everyonesTowerDungeonStatus);
+  for (const EveryonesTowerEnemyData& opponent : record.everyonesTowerPlayerDatas) Validate(opponent);
+  Validate(record.everyonesTowerPlayerDataForSending);
+  for (const FirstDeck& deck : record.firstDecks) std::ranges::for_each(deck.cards, RequireKindOrNone);
+}
+
+}  // namespace
+
+void Validate(const SaveDataBackedUp& record) {
+  for (int index = 0; const FighterLevelData& fighter : record.fighterLevelDatas) {
+    RequireKindOrNone(fighter.kind);
+    RequireRange("a fighter record's kind", static_cast<int>(fighter.kind), index, index);
+    RequireRange("a fighter's level", fighter.level, -1, MAX_UNIT_LEVEL - 1);
+    ++index;
+  }
+  Validate(record.commonSkillReinforcements);
+  RequireRange("the achieved dungeon", record.achievedDungeon, -1, MAX_DUNGEON);
+  RequireRange("the received dungeon", record.receivedDungeon, -1, MAX_DUNGEON);
+  RequireRange("the experience", record.totalExp, 0, INT_LIMIT);
+  RequireRange("the tower rank", record.everyonesTowerRank, 0, MAX_EVERYONES_TOWER_RANK - 1);
+}
+
+std::string EncodeSave(const SaveMainData& record) { return ToJson(record); }
+
+SaveMainData DecodeSave(std::string_view json) {
+  auto record = FromJson<SaveMainData>(json);
+  Validate(record.backedUp);
+  Validate(record.localOnly);
+  return record;
+}
+
+std::string EncodeTowerRun(const EveryonesTowerEnemyData& run) { return ToJson(run); }
+
+EveryonesTowerEnemyData DecodeTowerRun(std::string_view json) {
+  auto run = FromJson<EveryonesTowerEnemyData>(json);
+  Validate(run);
+  return run;
+}
+
+}  // namespace Chainkeep

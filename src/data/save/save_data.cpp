@@ -1,0 +1,143 @@
+#include "data/save/save_data.h"
+
+#include "data/save/record_codec.h"
+#include "data/time/time_text.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/save_file_store.h"
+
+namespace Chainkeep {
+namespace {
+
+std::string FileName(int slot) { return fmt::format("{}{}", SaveData::FILE_PATH, slot); }
+
+std::string NewestSlotKey() { return fmt::format("{}{}", SaveData::NEWEST_PAN, SaveData::FILE_PATH); }
+
+std::vector<int> ExistingSlots() {
+  std::vector<int> slots{0, 1};
+  std::erase_if(slots, [](int slot) { return !Service<SaveFileStore>().Exists(FileName(slot)); });
+  return slots;
+}
+
+/// A file counts as saved only once the stored preference names it.
+void MarkNewest(int slot) {
+  Preferences& preferences = Service<Preferences>();
+  const int previous = preferences.GetInt(NewestSlotKey());
+  preferences.SetInt(NewestSlotKey(), slot);
+  if (preferences.Flush()) return;
+  preferences.SetInt(NewestSlotKey(), previous);
+  throw StorageError("Cannot note which save file is the newest");
+}
+
+bool CanResume(const DungeonStatus& run) {
+  return run.IsContinuable() && run.FitsItsDungeon() && run.playerStatus.cannonHPs.size() == NUM_TOWER;
+}
+
+}  // namespace
+
+void SaveData::Initialize() {
+  data = {};
+  data.InitFighterLevelData();
+}
+
+void SaveData::LoadMain() {
+  SaveData& self = Instance();
+  self.Initialize();
+  self.ReadNewestUsable();
+  if (!self.Repair()) return;
+  try {
+    SaveMain();
+  } catch (const StorageError& error) {
+    // The padding can be done again, so a full disk must not stop the game from starting.
+    Log::Error("{}", error.what());
+  }
+}
+
+void SaveData::ReadNewestUsable() {
+  damagedSlots.clear();
+  if (ReadSlot(false) == ELoadResult::success) {
+    Log::Info("Load success");
+  } else if (ReadSlot(true) == ELoadResult::success) {
+    Log::Info("Load previous data");
+  } else {
+    Log::Error("Load failed!!!");
+    for (const int damaged : ExistingSlots()) damagedSlots.insert(damaged);
+  }
+  isLoaded = true;
+}
+
+SaveData::ELoadResult SaveData::ReadSlot(bool isReadOld) {
+  const std::vector<int> slots = ExistingSlots();
+  if (slots.empty()) return ELoadResult::failedToFind;
+  const bool isFileOneNewest = Service<Preferences>().GetInt(NewestSlotKey()) != 0;
+  slot = isFileOneNewest != isReadOld ? slots.back() : slots.front();
+  try {
+    data = DecodeSave(Service<SaveFileStore>().Read(FileName(slot), MAIN_DATA_KEY));
+    return ELoadResult::success;
+  } catch (const std::runtime_error& error) {
+    Log::Warning("{}", error.what());
+    onFailed.Emit(error.what());
+    return ELoadResult::failedToLoad;
+  }
+}
+
+bool SaveData::Repair() {
+  const bool wasPadded = data.backedUp.PadFighterLevelData();
+  for (FirstDeck& deck : data.FirstDecks()) {
+    for (EFighterKind& kind : deck.cards) {
+      if (!data.FighterLevel(kind).IsAcquired()) kind = EFighterKind::none;
+    }
+  }
+  return wasPadded;
+}
+
+void SaveData::SaveMain() {
+  const auto start = std::chrono::steady_clock::now();
+  Instance().Write();
+  Log::Info("Save Main : {:.4f}",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  SetRequestSaveFlag(false);
+}
+
+void SaveData::Write() {
+  SaveFileStore& store = Service<SaveFileStore>();
+  for (; !damagedSlots.empty(); damagedSlots.erase(damagedSlots.begin())) {
+    store.MoveAside(FileName(*damagedSlots.begin()));
+  }
+  data.SaveDateTimeString() = ToTimeText(Service<Device>().UtcNow());
+  std::optional<SaveMainData> amended;
+  if (amendBeforeWrite) amendBeforeWrite(amended.emplace(data));
+  const int next = 1 - slot;
+  store.Write(FileName(next), MAIN_DATA_KEY, EncodeSave(amended ? *amended : data));
+  MarkNewest(next);
+  slot = next;
+}
+
+void SaveData::DeleteAllData() {
+  for (const int slot : {0, 1}) Service<SaveFileStore>().Delete(FileName(slot));
+  Instance().damagedSlots.clear();
+  Service<Preferences>().DeleteAll();
+  Service<Preferences>().Flush();
+}
+
+bool SaveData::HasContinueNormalDungeonData() {
+  return !Data().BasicDungeonStatus().IsEveryonesTower() && CanResume(Data().BasicDungeonStatus());
+}
+
+bool SaveData::HasContinueEveryonesTowerData() { return CanResume(Data().EveryonesTowerDungeonStatus()); }
+
+bool SaveData::NeedsBackup() const {
+  const Device& device = Service<Device>();
+  const auto localDay = [&](UtcTime time) {
+    return std::chrono::floor<std::chrono::days>(time + device.zoneOffset);
+  };
+  const std::optional<UtcTime> last = ParseTimeText(data.backedUp.lastBackupDateTimeString);
+  return !last || localDay(device.UtcNow()) > localDay(*last);
+}
+
+void SaveData::TurnOffNewFighterLevelData() {
+  for (FighterLevelData& fighter : data.FighterLevelDatas()) {
+    if (fighter.IsAcquired()) fighter.isNew = false;
+  }
+}
+
+}  // namespace Chainkeep
