@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ class AudioChannel {
   const std::string& Clip() const { return clip; }
 
   bool IsLooping() const { return loop; }
-  /// Applies to the effect that is playing, and is meant to follow Play at once.
+  /// A change restarts the effect that is playing, so it is meant to follow Play at once.
   void SetLoop(bool value);
   float Volume() const { return volume; }
   void SetVolume(float value);
@@ -47,6 +48,8 @@ class AudioChannel {
 
  private:
   friend class Audio;
+
+  void SendVolume() const;
 
   Audio* audio = nullptr;
   int index = 0;
@@ -89,8 +92,10 @@ class Audio {
   friend class AudioChannel;
 
   std::filesystem::path EffectFile(const std::string& name) const;
+  int64_t EffectFrames(const std::string& name);
 
   std::filesystem::path folder;
+  std::map<std::string, int64_t> effectFrames;
   std::vector<std::string> effectNames, musicNames;
   std::array<AudioChannel, CHANNEL_COUNT> channels;
   std::string music;

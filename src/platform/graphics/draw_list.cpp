@@ -1,0 +1,191 @@
+#include "platform/graphics/draw_list.h"
+
+#include <array>
+#include <numbers>
+
+#include "platform/core/world.h"
+#include "platform/graphics/screen.h"
+
+namespace Chainkeep {
+namespace {
+
+constexpr Rect WHOLE{{0, 0}, {1, 1}};
+constexpr std::array<Vec2, 4> QUAD_CORNERS{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+constexpr std::array QUAD_TRIANGLES{0, 1, 2, 0, 2, 3};
+/// How far, in units, rounding may leave a full-screen picture short of the canvas's edge.
+constexpr float COVER_SLACK = 0.1f;
+
+Rect Intersection(Rect a, Rect b) {
+  const Vec2 min = glm::max(a.min, b.min);
+  return {min, glm::max(glm::min(a.Max(), b.Max()) - min, 0.0f)};
+}
+
+bool IsEmpty(Rect rect) { return !(rect.size.x > 0 && rect.size.y > 0); }
+
+Vec2 PointIn(Rect rect, Vec2 fraction) { return rect.min + rect.size * fraction; }
+Rect PartOf(Rect rect, Rect fraction) { return {PointIn(rect, fraction.min), rect.size * fraction.size}; }
+Rect FractionOf(Rect rect, Rect part) { return {(part.min - rect.min) / rect.size, part.size / rect.size}; }
+
+Rect BoundsOf(const std::array<Vec2, 4>& points) {
+  const Vec2 min = glm::min(glm::min(points[0], points[1]), glm::min(points[2], points[3]));
+  const Vec2 max = glm::max(glm::max(points[0], points[1]), glm::max(points[2], points[3]));
+  return {min, max - min};
+}
+
+std::array<Vec2, 4> CornersOf(const DrawList& list, Rect rect) {
+  std::array<Vec2, 4> corners;
+  for (int i = 0; i < 4; ++i) corners[i] = list.ToCanvas({PointIn(rect, QUAD_CORNERS[i]), 0});
+  return corners;
+}
+
+bool Covers(const std::array<Vec2, 4>& quad, Rect area) {
+  const bool isUpright = quad[0].y == quad[1].y && quad[0].x == quad[3].x;
+  return isUpright && glm::distance(Intersection(BoundsOf(quad), area).size, area.size) < COVER_SLACK;
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+  const Screen& screen = Service<Screen>();
+  canvas = screen.CanvasRect();
+  pixelsPerUnit = screen.PixelsPerUnit();
+  state = {.clip = canvas};
+  vertices.clear();
+  batches.clear();
+}
+
+void DrawList::Clip(Rect rect) { state.clip = Intersection(state.clip, CanvasBounds(rect)); }
+
+void DrawList::FaceViewer() {
+  for (int axis = 0; axis < 3; ++axis) {
+    const float scale = glm::length(Vec3(state.matrix[axis]));
+    state.matrix[axis] = Vec4(0);
+    state.matrix[axis][axis] = scale;
+  }
+}
+
+Vec2 DrawList::ToCanvas(Vec3 point) const {
+  const Mat4& m = state.matrix;
+  return {m[0].x * point.x + m[1].x * point.y + m[2].x * point.z + m[3].x,
+          m[0].y * point.x + m[1].y * point.y + m[2].y * point.z + m[3].y};
+}
+
+Rect DrawList::CanvasBounds(Rect rect) const { return BoundsOf(CornersOf(*this, rect)); }
+
+void DrawList::DrawSprite(const Sprite& sprite, Rect rect, Color color) {
+  DrawPart(sprite, rect, WHOLE, color);
+}
+
+void DrawList::DrawPart(const Sprite& sprite, Rect rect, Rect part, Color color) {
+  const Sprite::Data& data = sprite.Get();
+  const Rect visible = Intersection(part, data.trim);
+  if (IsEmpty(visible)) return;
+  Rect onSprite = FractionOf(data.trim, visible);
+  onSprite.min.y = 1 - onSprite.Max().y;
+  DrawTexture(data.texture, PartOf(rect, FractionOf(part, visible)), PartOf(data.uv, onSprite), color);
+}
+
+void DrawList::DrawSliced(const Sprite& sprite, Rect rect, Color color, float borderScale) {
+  const Border border = sprite.GetBorder();
+  if (border == Border{}) return DrawSprite(sprite, rect, color);
+
+  const Vec2 low(border.left, border.bottom), high(border.right, border.top);
+  const Vec2 room = rect.size / glm::max(low + high, 1e-3f);
+  const Vec2 scale = glm::min(room, borderScale);
+  const std::array<Vec2, 4> to{rect.min, rect.min + low * scale, rect.Max() - high * scale, rect.Max()};
+  const std::array<Vec2, 4> from{Vec2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2(1)};
+  const auto cell = [](const std::array<Vec2, 4>& cuts, int x, int y) {
+    const Vec2 min(cuts[x].x, cuts[y].y);
+    // Borders that meet still leave a line of pixels to stretch.
+    return Rect{min, glm::max(Vec2(cuts[x + 1].x, cuts[y + 1].y) - min, 1e-5f)};
+  };
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) DrawPart(sprite, cell(to, x, y), cell(from, x, y), color);
+  }
+}
+
+void DrawList::DrawTiled(const Sprite& sprite, Rect rect, Color color, Vec2 offset, Vec2 tileSize) {
+  if (tileSize == Vec2(0)) tileSize = sprite.Size();
+  if (!sprite || IsEmpty({{}, tileSize})) return DrawSprite(sprite, rect, color);
+
+  const Vec2 origin = rect.min - glm::fract(-offset) * tileSize;
+  const glm::ivec2 count = glm::ceil((rect.Max() - origin) / tileSize);
+  for (int y = 0; y < count.y; ++y) {
+    for (int x = 0; x < count.x; ++x) {
+      const Rect tile{origin + Vec2(x, y) * tileSize, tileSize};
+      const Rect shown = Intersection(tile, rect);
+      DrawPart(sprite, shown, FractionOf(tile, shown), color);
+    }
+  }
+}
+
+void DrawList::DrawFilled(const Sprite& sprite, Rect rect, EFill fill, float amount, Color color) {
+  amount = Clamp01(amount);
+  if (fill == EFill::clockwise) return DrawSweep(sprite, rect, amount, color);
+
+  const int axis = fill == EFill::fromLeft || fill == EFill::fromRight ? 0 : 1;
+  Rect part = WHOLE;
+  part.size[axis] = amount;
+  if (fill == EFill::fromRight || fill == EFill::fromTop) part.min[axis] = 1 - amount;
+  DrawPart(sprite, PartOf(rect, part), part, color);
+}
+
+void DrawList::DrawSweep(const Sprite& sprite, Rect rect, float amount, Color color) {
+  const Rect visible = PartOf(rect, sprite.Get().trim);
+  const auto vertex = [&](Vec2 uv) { return Vertex{{PointIn(visible, uv), 0}, uv, color}; };
+  const auto rim = [&](float turns) {
+    const float angle = turns * 2 * std::numbers::pi_v<float>;
+    const Vec2 direction(std::sin(angle), std::cos(angle));
+    return vertex(0.5f + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
+  };
+  constexpr float OCTANT = 0.125f;
+  for (float from = 0; from < amount; from += OCTANT) {
+    DrawTriangles(sprite, std::array{vertex(Vec2(0.5f)), rim(from), rim(std::min(from + OCTANT, amount))});
+  }
+}
+
+void DrawList::DrawTriangles(const Sprite& sprite, std::span<const Vertex> corners) {
+  if (corners.empty() || state.color.a <= 0 || IsEmpty(state.clip)) return;
+  const Sprite::Data& data = sprite.Get();
+  Batch& batch = BatchFor(data.texture);
+  for (const Vertex& corner : corners) {
+    const Rgba color = Pack(corner.color);
+    vertices.push_back({ToCanvas(corner.position), PointIn(data.uv, {corner.uv.x, 1 - corner.uv.y}), color});
+    batch.blends |= color.a < 255;
+  }
+  batch.count += static_cast<int>(corners.size());
+}
+
+void DrawList::DrawTexture(const std::shared_ptr<const Texture>& texture, Rect rect, Rect uv, Color color) {
+  const Rgba packed = Pack(color);
+  if (packed == Rgba(0)) return;
+  const std::array<Vec2, 4> corners = CornersOf(*this, rect);
+  if (IsEmpty(Intersection(BoundsOf(corners), state.clip))) return;
+
+  Batch& batch = BatchFor(texture);
+  for (const int i : QUAD_TRIANGLES) {
+    vertices.push_back({corners[i], PointIn(uv, {QUAD_CORNERS[i].x, 1 - QUAD_CORNERS[i].y}), packed});
+  }
+  batch.count += QUAD_TRIANGLES.size();
+  batch.blends |= packed.a < 255;
+  batch.coversCanvas |=
+      packed.a == 255 && Covers(corners, canvas) && glm::distance(state.clip.size, canvas.size) < COVER_SLACK;
+}
+
+Rgba DrawList::Pack(Color color) const {
+  color = color * state.color;
+  const float alpha = Clamp01(color.a);
+  const auto byte = [alpha](float value) {
+    return static_cast<uint8_t>(std::lrint(Clamp01(value) * alpha * 255));
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), state.blend == EBlend::additive ? 0 : byte(1)};
+}
+
+DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<const Texture>& texture) {
+  if (batches.empty() || batches.back().texture != texture || batches.back().clip != state.clip) {
+    batches.push_back({texture, state.clip, static_cast<int>(vertices.size())});
+  }
+  return batches.back();
+}
+
+}  // namespace Chainkeep

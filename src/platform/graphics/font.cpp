@@ -1,0 +1,111 @@
+#include "platform/graphics/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_STROKER_H
+
+#include "platform/core/world.h"
+
+namespace Chainkeep {
+namespace {
+
+constexpr int PAGE_SIDE = 512;
+/// At this many pages, of 1 MiB each, all are dropped and the glyphs still in use are rendered again.
+constexpr int MAX_PAGES = 12;
+/// FreeType counts in 64ths of a pixel.
+constexpr int SUBPIXELS = 64;
+/// Outline widths are rounded to this many of them.
+constexpr int OUTLINE_STEP = 16;
+
+using OwnedGlyph = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
+
+OwnedGlyph Rasterize(FT_Library library, FT_Face face, char32_t code, int size, long outline) {
+  FT_Glyph glyph = nullptr;
+  FT_Set_Pixel_Sizes(face, 0, size);
+  const bool loaded = FT_Load_Char(face, code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0 &&
+                      FT_Get_Glyph(face->glyph, &glyph) == 0;
+  if (FT_Stroker stroker = nullptr; loaded && outline > 0 && FT_Stroker_New(library, &stroker) == 0) {
+    FT_Stroker_Set(stroker, outline, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    FT_Stroker_Done(stroker);
+  }
+  const bool rendered = loaded && FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+  OwnedGlyph owned(glyph, FT_Done_Glyph);
+  if (!rendered) owned.reset();
+  return owned;
+}
+
+/// With a clear pixel all round, for filtering to fade into.
+Bitmap PaddedPicture(const FT_Bitmap& coverage) {
+  const Pixels size = glm::min(Pixels(coverage.width, coverage.rows), PAGE_SIDE - 2);
+  Bitmap picture(size + 2);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) picture.At(x + 1, y + 1) = Rgba(coverage.buffer[y * coverage.pitch + x]);
+  }
+  return picture;
+}
+
+}  // namespace
+
+Font::Font() {
+  const std::filesystem::path file = World::Current().ContentDir() / "font.ttf";
+  FT_Library newLibrary = nullptr;
+  if (FT_Init_FreeType(&newLibrary) != 0) throw std::runtime_error("cannot start FreeType");
+  library.reset(newLibrary, FT_Done_FreeType);
+  FT_Face newFace = nullptr;
+  if (FT_New_Face(newLibrary, file.c_str(), 0, &newFace) != 0) {
+    throw std::runtime_error("cannot read the font " + file.string());
+  }
+  face.reset(newFace, FT_Done_Face);
+}
+
+float Font::Advance(char32_t code) {
+  const auto [entry, isNew] = advances.try_emplace(code);
+  if (isNew) {
+    FT_Fixed units = 0;
+    FT_Get_Advance(face.get(), FT_Get_Char_Index(face.get(), code), FT_LOAD_NO_SCALE, &units);
+    entry->second = static_cast<float>(units) / face->units_per_EM;
+  }
+  return entry->second;
+}
+
+bool Font::Has(char32_t code) const { return FT_Get_Char_Index(face.get(), code) != 0; }
+
+Font::Glyph Font::Render(char32_t code, int size, float outline) {
+  const long radius = std::lround(outline * SUBPIXELS / OUTLINE_STEP) * OUTLINE_STEP;
+  const std::tuple key(code, size, radius);
+  if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
+
+  Glyph glyph;
+  const OwnedGlyph rendered = Rasterize(library.get(), face.get(), code, size, radius);
+  if (const auto* image = reinterpret_cast<FT_BitmapGlyph>(rendered.get());
+      image && image->bitmap.width > 0) {
+    const Bitmap picture = PaddedPicture(image->bitmap);
+    glyph = Place(picture, Vec2(image->left - 1, image->top + 1 - picture.size.y));
+  }
+  return glyphs[key] = glyph;
+}
+
+Font::Glyph Font::Place(const Bitmap& picture, Vec2 bottomLeft) {
+  if (cursor.x + picture.size.x > PAGE_SIDE) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+  if (!page || cursor.y + picture.size.y > PAGE_SIDE) {
+    if (++pageCount % MAX_PAGES == 0) glyphs.clear();
+    page = std::make_shared<Texture>(Pixels(PAGE_SIDE), Bitmap(Pixels(PAGE_SIDE)));
+    cursor = {0, 0};
+    rowHeight = 0;
+  }
+
+  auto& pixels = std::get<Bitmap>(page->source);
+  for (int y = 0; y < picture.size.y; ++y) {
+    std::copy_n(&picture.pixels[y * picture.size.x], picture.size.x, &pixels.At(cursor.x, cursor.y + y));
+  }
+  ++page->revision;
+
+  const Rect uv{Vec2(cursor) / Vec2(PAGE_SIDE), Vec2(picture.size) / Vec2(PAGE_SIDE)};
+  cursor.x += picture.size.x;
+  rowHeight = std::max(rowHeight, picture.size.y);
+  return {page, uv, {bottomLeft, picture.size}};
+}
+
+}  // namespace Chainkeep
