@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "server/service/backend_service.h"
+
+namespace Chainkeep::Server {
+
+/// The service's HTTP/1.1 front. The thread that calls Run does all the networking; a ServiceThread does the
+/// rest.
+class HttpServer {
+ public:
+  struct Options {
+    std::string host = "127.0.0.1";
+    std::string port = "8080";  ///< "0" takes any free one.
+    /// For a request to arrive whole, for its answer to be taken, and for a connection to stand idle.
+    std::chrono::milliseconds patience = std::chrono::seconds(30);
+    std::size_t maxConnections = 512;
+    bool stopsOnSignals = false;  ///< SIGTERM and SIGINT.
+  };
+
+  /// Begins to listen, or throws.
+  HttpServer(BackendService& service, const Options& options);
+  ~HttpServer();
+
+  /// "HOST:PORT".
+  std::string Address() const;
+  /// Serves until it is stopped and the requests under way have been answered.
+  void Run();
+  /// Safe on any thread.
+  void Stop();
+
+ private:
+  class Listener;
+  class Connection;
+
+  std::unique_ptr<Listener> listener;
+};
+
+}  // namespace Chainkeep::Server

@@ -1,0 +1,84 @@
+#include <nlohmann/json.hpp>
+
+#include "server/service/operations.h"
+#include "server/service/secrets.h"
+
+namespace Chainkeep::Server {
+namespace {
+
+constexpr std::chrono::hours SESSION_LIFE{24};
+constexpr int MAX_SESSIONS_PER_ACCOUNT = 8;
+constexpr int TOKEN_BYTES = 32;
+constexpr std::size_t MAX_SECRET_BYTES = 128;
+constexpr std::size_t MIN_PASSWORD_BYTES = 8;
+constexpr std::size_t MAX_USER_NAME_BYTES = 64;
+
+std::string NewAccountId(const Call& call) {
+  return call.service.NewId("SELECT 1 FROM accounts WHERE id = ?");
+}
+
+/// Returns the token, of which the database keeps only the digest.
+std::string OpenSession(const Call& call, std::string_view account) {
+  const auto now = call.service.Now().time_since_epoch();
+  std::string token = RandomHex(TOKEN_BYTES);
+  call.db.Run("DELETE FROM sessions WHERE expires <= ?", {now.count()});
+  call.db.Run("INSERT INTO sessions VALUES (?, ?, ?)",
+              {Digest(token), account, (now + SESSION_LIFE).count()});
+  call.db.Run(
+      "DELETE FROM sessions WHERE rowid IN"
+      " (SELECT rowid FROM sessions WHERE account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+      {account, MAX_SESSIONS_PER_ACCOUNT});
+  return token;
+}
+
+}  // namespace
+
+std::string Authenticate(BackendService& service, std::string_view token) {
+  auto account = service.Db().Text("SELECT account FROM sessions WHERE token_digest = ? AND expires > ?",
+                                   {Digest(token), service.Now().time_since_epoch().count()});
+  if (!account)
+    throw Refusal(EStatus::unauthorized, "noSession", "Not logged in, or the session has expired");
+  return *std::move(account);
+}
+
+Json LogInPlayer(const Call& call) {
+  const std::string digest = Digest(call.body["customId"].Text(1, MAX_SECRET_BYTES));
+  const bool mayCreate = call.body["createAccount"].Flag();
+  auto account = call.db.Text("SELECT id FROM accounts WHERE custom_digest = ?", {digest});
+  const bool isNew = !account;
+  if (isNew) {
+    if (!mayCreate) throw Refusal(EStatus::notFound, "accountNotFound", "There is no such account");
+    account = NewAccountId(call);
+    call.db.Run("INSERT INTO accounts (id, custom_digest) VALUES (?, ?)", {*account, digest});
+  }
+  return {{"playerId", *account}, {"newlyCreated", isNew}, {"token", OpenSession(call, *account)}};
+}
+
+Json SignUpUser(const Call& call) {
+  const std::string& name = call.body["userName"].Text(1, MAX_USER_NAME_BYTES);
+  const std::string& password = call.body["password"].Text(MIN_PASSWORD_BYTES, MAX_SECRET_BYTES);
+  if (call.db.Integer("SELECT 1 FROM accounts WHERE user_name = ?", {name})) {
+    throw Refusal(EStatus::conflict, "nameTaken", "That user name is taken");
+  }
+  const std::string account = NewAccountId(call);
+  call.db.Run("INSERT INTO accounts (id, user_name, password_hash) VALUES (?, ?, ?)",
+              {account, name, HashPassword(password)});
+  return {{"token", OpenSession(call, account)}};
+}
+
+Json LogInUser(const Call& call) {
+  const std::string& name = call.body["userName"].Text(0, MAX_USER_NAME_BYTES);
+  const auto hash = call.db.Text("SELECT password_hash FROM accounts WHERE user_name = ?", {name});
+  if (!MatchesPassword(hash.value_or(""), call.body["password"].Text(0, MAX_SECRET_BYTES))) {
+    throw Refusal(EStatus::forbidden, "wrongPassword", "The user name or the password is wrong");
+  }
+  const auto account = call.db.Text("SELECT id FROM accounts WHERE user_name = ?", {name});
+  return {{"token", OpenSession(call, account.value())}};
+}
+
+Json LogOut(const Call& call) {
+  call.db.Run("DELETE FROM sessions WHERE token_digest = ?", {Digest(call.token)});
+  return Json::object();
+}
+
+}  // namespace Chainkeep::Server

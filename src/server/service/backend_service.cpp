@@ -1,0 +1,161 @@
+#include "server/service/backend_service.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "server/operator/seed.h"
+#include "server/service/operations.h"
+#include "server/service/secrets.h"
+#include "server/store/schema.h"
+
+namespace Chainkeep::Server {
+namespace {
+
+constexpr std::size_t SMALL_BODY_BYTES = 16 << 10;
+constexpr int ID_BYTES = 8;
+
+enum class EAccess { session, open };
+
+struct Route {
+  std::string_view path;
+  Json (*operation)(const Call&);
+  EAccess access = EAccess::session;
+  std::size_t bodyLimit = SMALL_BODY_BYTES;
+};
+
+constexpr Route ROUTES[] = {
+    {"/v1/login", LogInPlayer, EAccess::open},
+    {"/v1/time", GetTime},
+    {"/v1/title/data", GetTitleData},
+    {"/v1/title/news", GetTitleNews},
+    {"/v1/content/url", GetContentUrl},
+    {"/v1/data/set", SetPlayerData, EAccess::session, 8 << 20},
+    {"/v1/data/get", GetPlayerData},
+    {"/v1/currency/add", AddCurrency},
+    {"/v1/currency/subtract", SubtractCurrency},
+    {"/v1/inventory/list", ListInventory},
+    {"/v1/inventory/consume", ConsumeItem},
+    {"/v1/inventory/unlock", UnlockContainer},
+    {"/v1/statistics/set", SetStatistic},
+    {"/v1/statistics/around", GetLeaderboard},
+    {"/v1/functions/updateAchieveData", UpdateAchieveData},
+    {"/v1/functions/getEveryonesTowerData", GetEveryonesTowerData},
+    {"/v1/objects/save", SaveObject, EAccess::session, 256 << 10},
+    {"/v1/objects/find", FindObjects},
+    {"/v1/users/signup", SignUpUser, EAccess::open},
+    {"/v1/users/login", LogInUser, EAccess::open},
+    {"/v1/users/logout", LogOut},
+};
+
+const Route* FindRoute(std::string_view path) {
+  const auto* route = std::ranges::find(ROUTES, path, &Route::path);
+  return route == std::end(ROUTES) ? nullptr : route;
+}
+
+/// Returns the body of the answer.
+std::string Dispatch(BackendService& service, const HttpRequest& request) {
+  if (request.body.size() > BackendService::BodyLimit(request.path)) throw Refusal::TooLarge();
+  if (request.path.starts_with(CONTENT_PATH)) {
+    if (request.method != EHttpMethod::get) throw Refusal::WrongMethod();
+    Authenticate(service, request.token);
+    return ReadContent(service.Db(), request.path.substr(CONTENT_PATH.size()));
+  }
+  const Route* route = FindRoute(request.path);
+  if (!route) throw Refusal(EStatus::notFound, "unknownCall", "There is no such call");
+  if (request.method != EHttpMethod::post) throw Refusal::WrongMethod();
+  std::string account = route->access == EAccess::session ? Authenticate(service, request.token) : "";
+  const Json body = Wire::Parse(request.body);
+  if (!body.is_object()) throw Refusal::BadRequest("The body must be an object");
+  return Wire::Dump(
+      route->operation({service, service.Db(), request.token, std::move(account), Wire::Value(body)}));
+}
+
+void MoveAside(const std::filesystem::path& file) {
+  const std::string aside = fmt::format("{}.damaged-{}", file.native(), RandomHex(4));
+  Log::Warning("The backend's database is damaged; moving it to {}", aside);
+  std::error_code ignored;  // The log need not exist, and a file that stays fails the next opening.
+  for (const char* suffix : {"", "-wal"})
+    std::filesystem::rename(file.native() + suffix, aside + suffix, ignored);
+}
+
+}  // namespace
+
+HttpResponse Refusal::Response() const {
+  return {static_cast<int>(status), Wire::Dump({{"error", code}, {"message", what()}})};
+}
+
+BackendService::BackendService(ServiceOptions given)
+    : options(std::move(given)), seededIds(options.idSeed.value_or(0)) {}
+
+HttpResponse BackendService::Handle(const HttpRequest& request) {
+  return std::move(HandleBatch({&request, 1})[0]);
+}
+
+std::vector<HttpResponse> BackendService::HandleBatch(std::span<const HttpRequest> requests) {
+  std::vector<HttpResponse> responses;
+  try {
+    Database::Transaction batch(Db());
+    for (const HttpRequest& request : requests) responses.push_back(Answer(request));
+    batch.Commit();
+  } catch (const std::exception& error) {
+    Log::Error("The backend failed: {}", error.what());
+    responses.assign(requests.size(),
+                     Refusal(EStatus::unavailable, "unavailable", "The server's storage failed").Response());
+  }
+  return responses;
+}
+
+HttpResponse BackendService::Answer(const HttpRequest& request) {
+  try {
+    Database::Transaction transaction(Db());
+    std::string body = Dispatch(*this, request);
+    transaction.Commit();
+    return {HttpResponse::OK, std::move(body)};
+  } catch (const Refusal& refusal) {
+    return refusal.Response();
+  } catch (const Wire::Error& error) {
+    return Refusal::BadRequest(error.what()).Response();
+  }
+}
+
+std::size_t BackendService::BodyLimit(std::string_view path) {
+  const Route* route = FindRoute(path);
+  return route ? route->bodyLimit : SMALL_BODY_BYTES;
+}
+
+Database& BackendService::Db() {
+  if (db) return *db;
+  try {
+    Open();
+  } catch (const DatabaseError& error) {
+    if (!error.damaged || !options.replaceDamaged) throw;
+    MoveAside(options.databaseFile);
+    Open();
+  }
+  return *db;
+}
+
+void BackendService::Open() {
+  try {
+    Database::Transaction transaction(db.emplace(options.databaseFile));
+    if (Migrate(*db)) Seed(*this);
+    transaction.Commit();
+  } catch (...) {
+    db.reset();
+    throw;
+  }
+}
+
+UtcTime BackendService::Now() const {
+  if (options.clock) return options.clock();
+  return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
+}
+
+std::string BackendService::NewId(std::string_view takenSql) {
+  while (true) {
+    std::string id = options.idSeed ? fmt::format("{:016x}", seededIds()) : RandomHex(ID_BYTES);
+    if (!Db().Query(takenSql, {id}).Next()) return id;
+  }
+}
+
+}  // namespace Chainkeep::Server

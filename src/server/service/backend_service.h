@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <random>
+#include <span>
+
+#include "platform/net/transport.h"
+#include "server/store/database.h"
+
+namespace Chainkeep::Server {
+
+struct ServiceOptions {
+  std::filesystem::path databaseFile;  ///< Empty keeps everything in memory.
+  /// Lets players add currency and own any number of objects.
+  bool developer = false;
+  /// Called on the thread that runs the service. Empty means the system clock.
+  std::function<UtcTime()> clock;
+  /// Makes player, item and object ids repeatable, for seeded runs. Tokens and salts stay random.
+  std::optional<std::uint64_t> idSeed;
+  /// Moves a damaged database aside and begins a new one, for when there is no operator to restore it.
+  bool replaceDamaged = false;
+};
+
+/// The backend itself: turns a request into an answer and a change to its database, and knows nothing of
+/// sockets, threads or frames. For one thread at a time. docs/backend.md has the protocol.
+class BackendService {
+ public:
+  explicit BackendService(ServiceOptions options);
+
+  /// Never throws, whatever the request holds. Unless the status is OK, nothing has changed.
+  HttpResponse Handle(const HttpRequest& request);
+  /// As Handle for each request in turn, with one disk sync for all of them.
+  std::vector<HttpResponse> HandleBatch(std::span<const HttpRequest> requests);
+  /// The largest body, in bytes, that a request for this path may have.
+  static std::size_t BodyLimit(std::string_view path);
+
+  /// Opens, migrates and seeds the database on first use. Throws DatabaseError.
+  Database& Db();
+  bool IsDeveloper() const { return options.developer; }
+  UtcTime Now() const;
+  /// A random id for which the query `takenSql`, given the id, finds no row.
+  std::string NewId(std::string_view takenSql);
+
+ private:
+  void Open();
+  HttpResponse Answer(const HttpRequest& request);
+
+  ServiceOptions options;
+  std::optional<Database> db;
+  std::mt19937_64 seededIds;
+};
+
+}  // namespace Chainkeep::Server

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/net/wire.h"
+#include "server/service/backend_service.h"
+#include "server/service/refusal.h"
+
+namespace Chainkeep::Server {
+
+using Wire::Json;
+
+/// What an operation works with. It runs inside a transaction, and throws Refusal or Wire::Error to refuse.
+struct Call {
+  BackendService& service;
+  Database& db;
+  std::string_view token;
+  std::string account;  ///< The caller's id; empty in the operations that need no session.
+  Wire::Value body;
+};
+
+constexpr std::string_view CONTENT_PATH = "/v1/content/files/";
+constexpr int MAX_RESULTS = 100;
+constexpr int DUNGEON_COUNT = 6;
+
+// accounts.cpp
+/// The id of the account whose live session this is.
+std::string Authenticate(BackendService& service, std::string_view token);
+Json LogInPlayer(const Call& call);
+Json SignUpUser(const Call& call);
+Json LogInUser(const Call& call);
+Json LogOut(const Call& call);
+
+// title.cpp
+std::optional<std::string> FindTitleData(Database& db, std::string_view key);
+void StoreTitleData(Database& db, std::string_view key, std::string_view value);
+std::string ReadContent(Database& db, std::string_view key);
+Json GetTime(const Call& call);
+Json GetTitleData(const Call& call);
+Json GetTitleNews(const Call& call);
+Json GetContentUrl(const Call& call);
+
+// player_data.cpp
+Json SetPlayerData(const Call& call);
+Json GetPlayerData(const Call& call);
+Json SetStatistic(const Call& call);
+Json GetLeaderboard(const Call& call);
+
+// economy.cpp
+/// Returns the new instance's id.
+std::string AddToInventory(BackendService& service, std::string_view account, std::string_view item,
+                           int uses);
+Json AddCurrency(const Call& call);
+Json SubtractCurrency(const Call& call);
+Json ListInventory(const Call& call);
+Json ConsumeItem(const Call& call);
+Json UnlockContainer(const Call& call);
+
+// functions.cpp
+/// The title-data key of the floor statistics of a dungeon, counted from 0.
+std::string ClimbersKey(int dungeon);
+Json UpdateAchieveData(const Call& call);
+Json GetEveryonesTowerData(const Call& call);
+
+// objects.cpp
+Json SaveObject(const Call& call);
+Json FindObjects(const Call& call);
+
+}  // namespace Chainkeep::Server

@@ -1,0 +1,174 @@
+#include <thread>
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "platform/net/http_transport.h"
+#include "raw_requests.h"
+#include "server/http/http_server.h"
+#include "server_process.h"
+#include "support/temp_dir.h"
+
+namespace Chainkeep::Server {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+HttpResponse Ask(const std::string& url, HttpRequest request, std::chrono::milliseconds limit = 15s) {
+  HttpTransport transport({url, limit, true});
+  transport.Send(1, std::move(request));
+  return transport.Poll().at(0).response;
+}
+
+/// A client that need not speak HTTP.
+class Socket {
+ public:
+  explicit Socket(const std::string& address) {
+    const sockaddr_in to{
+        AF_INET, htons(std::stoi(address.substr(address.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+  }
+  ~Socket() { close(descriptor); }
+
+  /// Returns all that the server says until it hangs up.
+  std::string Say(std::string_view bytes) {
+    send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string heard;
+    for (char c; read(descriptor, &c, 1) == 1;) heard += c;
+    return heard;
+  }
+
+ private:
+  int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+/// A server on a thread of this process.
+struct LocalServer {
+  explicit LocalServer(const HttpServer::Options& options) : server(service, options) {}
+  ~LocalServer() { server.Stop(); }
+
+  BackendService service{{}};
+  HttpServer server;
+  std::string address = server.Address();
+  std::jthread thread{[this] { server.Run(); }};
+};
+
+TEST(HttpServer, BrokenAndOversizedRequestsGetAReasonAndHarmNobody) {
+  const LocalServer local({.port = "0"});
+  const std::string post = "POST /v1/login HTTP/1.1\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"400", "\x16\x03\x01 hello\r\n\r\n"},
+      {"400", post + "Content-Length: -1\r\n\r\n"},
+      {"405", "DELETE /v1/time HTTP/1.1\r\n\r\n"},
+      {"401", "GET /v1/content/files/../../../etc/passwd HTTP/1.0\r\n\r\n"},
+      {"413", post + "Content-Length: 99999999999\r\n\r\n"},
+      {"413", post + "Content-Length: 500000\r\n\r\n" + std::string(500'000, ' ')},
+      {"413", post + "Transfer-Encoding: chunked\r\n\r\nFFFFFF\r\n"},
+      {"413", post + "X: " + std::string(100'000, 'x') + "\r\n\r\n"},
+  };
+  for (const auto& [status, bytes] : cases) {
+    EXPECT_THAT(Socket(local.address).Say(bytes),
+                AllOf(StartsWith("HTTP/1.1 " + status), HasSubstr("\"message\"")))
+        << bytes.substr(0, 60);
+  }
+  EXPECT_EQ(Ask("http://" + local.address + "/", LoginRequest()).status, 200);
+}
+
+TEST(HttpServer, IdleConnectionsAreLimitedAndHungUpOn) {
+  const LocalServer local({.port = "0", .patience = 1s, .maxConnections = 1});
+  Socket dawdler(local.address);
+  EXPECT_EQ(Socket(local.address).Say("GET / HTTP/1.0\r\n\r\n"), "");
+  EXPECT_EQ(dawdler.Say("POST /v1/lo"), "");
+}
+
+TEST(HttpTransport, ASilentOrAbsentServerEndsInNoAnswer) {
+  BackendService service({});
+  std::optional<HttpServer> neverRun(std::in_place, service, HttpServer::Options{.port = "0"});
+  const std::string url = "http://" + neverRun->Address();
+  EXPECT_THAT(Ask(url, LoginRequest(), 50ms), FieldsAre(HttpResponse::NO_ANSWER, HasSubstr("Timeout")));
+  neverRun.reset();
+  EXPECT_THAT(Ask(url, LoginRequest()), FieldsAre(HttpResponse::NO_ANSWER, HasSubstr("connect")));
+  EXPECT_THAT(Ask("file:///etc", {EHttpMethod::get, "/passwd"}),
+              FieldsAre(HttpResponse::NO_ANSWER, HasSubstr("protocol")));
+}
+
+class ServerProgram : public Test {
+ protected:
+  int Run(std::vector<std::string> arguments) { return ServerProcess(file, std::move(arguments)).Stop(0); }
+
+  /// Keeps several writes under way, and sends the signal in the midst of them. Returns the exit code.
+  int WriteUntil(int signal) {
+    ServerProcess server(file, ServerProcess::Serving());
+    const std::string url = server.AwaitUrl();
+    const HttpRequest climb{.path = "/v1/functions/updateAchieveData",
+                            .token = TokenOf(Ask(url, LoginRequest())),
+                            .body = R"({"towerIndex":0,"startFloor":0,"endFloor":1})"};
+    HttpTransport transport({url});
+    std::optional<int> exitCode;
+    const int goal = sent + 100;
+    for (int open = 0; open > 0 || !exitCode; std::this_thread::yield()) {
+      for (; open < 6 && !exitCode; ++open) transport.Send(++sent, climb);
+      for (const auto& answer : transport.Poll()) --open, acknowledged += answer.response.status == 200;
+      if (sent >= goal && !exitCode) exitCode = server.Stop(signal);
+    }
+    return *exitCode;
+  }
+
+  int StoredClimbers() {
+    BackendService service({file});
+    EXPECT_EQ(service.Db().Text("PRAGMA integrity_check"), "ok");
+    return service.Db().Integer("SELECT value ->> 0 FROM title_data WHERE key = 'tower1climbers'").value();
+  }
+
+  TempDir folder;
+  std::filesystem::path file = folder.Path() / "backend.db";
+  int sent = 0;
+  int acknowledged = 0;
+};
+
+TEST_F(ServerProgram, AKillUnderWritesLosesNothingAcknowledged) {
+  for (int round = 1; round <= 3; ++round) {
+    WriteUntil(SIGKILL);
+    EXPECT_GT(acknowledged, 90 * round);
+    EXPECT_THAT(StoredClimbers(), AllOf(Ge(acknowledged), Le(sent)));
+  }
+}
+
+TEST_F(ServerProgram, ATerminatedServerAnswersEveryWriteThatItMade) {
+  EXPECT_EQ(WriteUntil(SIGTERM), 0);
+  EXPECT_EQ(StoredClimbers(), acknowledged);
+}
+
+TEST_F(ServerProgram, TheOperatorsCommandsWorkOnADatabaseThatIsBeingServed) {
+  EXPECT_EQ(Run({"set-title", "latestVersion", "1"}), 1) << "there is no database yet";
+  ServerProcess server(file, ServerProcess::Serving());
+  const std::string url = server.AwaitUrl();
+  const HttpResponse login = Ask(url, LoginRequest());
+  const auto ask = [&](const std::string& call) {
+    return Ask(url, {.path = "/v1/" + call, .token = TokenOf(login), .body = R"({"keys":["latestVersion"]})"})
+        .body;
+  };
+
+  EXPECT_EQ(Run({"set-title", "latestVersion", "10004"}), 0);
+  EXPECT_EQ(Run({"post-news", "fair", "--title", "Fair", "--body", "Come!", "--golds", "70"}), 0);
+  EXPECT_EQ(Run({"post-news", "bad", "--title", "Bad", "--body", "", "--picture", CHAINKEEP_SERVER_PROGRAM}),
+            1);
+  EXPECT_EQ(Run({"remove-news", "welcome"}), 0);
+  EXPECT_EQ(Run({"define-item", "gem_one", "A gem"}), 0);
+  EXPECT_EQ(Run({"define-item", "box", "A box", "--contains", "gem_one", "typo"}), 1);
+  EXPECT_EQ(Run({"grant-item", MemberOf(login, "playerId"), "box"}), 1);
+  EXPECT_EQ(Run({"grant-item", MemberOf(login, "playerId"), "gem_one", "--uses", "4"}), 0);
+  EXPECT_THAT(ask("title/data"), HasSubstr("10004"));
+  EXPECT_THAT(ask("title/news"), AllOf(HasSubstr(R"(\"golds\":70)"), Not(ContainsRegex("welcome|Bad"))));
+  EXPECT_THAT(ask("inventory/list"), HasSubstr(R"("remainingUses":4)"));
+
+  const auto copy = folder.Path() / "copy.db";
+  EXPECT_EQ(Run({"backup", copy}), 0);
+  EXPECT_EQ(Run({"backup", copy}), 1) << "an earlier backup is kept";
+  EXPECT_EQ(ServerProcess(copy, {"show"}).ReadLine(), "title\tlatestVersion\t10004");
+}
+
+}  // namespace
+}  // namespace Chainkeep::Server

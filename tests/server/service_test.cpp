@@ -1,0 +1,156 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "raw_requests.h"
+#include "server/operator/operator.h"
+#include "support/expected_error.h"
+#include "support/temp_dir.h"
+
+namespace Chainkeep::Server {
+namespace {
+
+using namespace testing;
+
+std::string Contents(Database& db) {
+  std::string text;
+  for (auto table = db.Query("SELECT name FROM sqlite_schema WHERE type = 'table'"); table.Next();) {
+    const auto columns = db.Text(
+        "SELECT group_concat('quote(' || name || ')', '||') FROM pragma_table_info(?)", {table.Text(0)});
+    for (auto row = db.Query("SELECT " + *columns + " FROM " + table.Text(0)); row.Next();)
+      text += row.Text(0);
+  }
+  return text;
+}
+
+std::string ManyKeys(int first, int count) {
+  std::string members;
+  for (int i = first; i < first + count; ++i)
+    members += fmt::format(R"({}"k{}":"")", i == first ? "" : ",", i);
+  return R"({"values":{)" + members + "}}";
+}
+
+TEST(BackendService, HostileRequestsAreRefusedWithAReasonAndChangeNothing) {
+  BackendService service({.developer = true});
+  const std::string token = TokenOf(service.Handle(LoginRequest()));
+  ASSERT_EQ(service.Handle({.path = "/v1/data/set", .token = token, .body = ManyKeys(0, 20)}).status, 200);
+  const std::string before = Contents(service.Db());
+
+  const std::string find = R"({"className":"Run","limit":5,"where":)";
+  const std::tuple<int, std::string, std::string> cases[] = {
+      {404, "nothing", "{}"},
+      {404, "functions/../login", "{}"},
+      {405, "content/files/welcome", ""},
+      {400, "time", ""},
+      {400, "time", "[]"},
+      {400, "time", "{\"a\":\"\xff\"}"},
+      {400, "time", R"({"a":1e999})"},
+      {400, "time", R"({"a":"\"","b":)" + std::string(5000, '[') + std::string(5000, ']') + "}"},
+      {413, "login", std::string(20'000, ' ')},
+      {400, "login", R"({"customId":"","createAccount":true})"},
+      {400, "login", R"({"customId":7,"createAccount":true})"},
+      {400, "login", R"({"customId":"x"})"},
+      {400, "users/signup", R"({"userName":"x","password":"short"})"},
+      {403, "users/login", R"({"userName":"' OR ''='","password":""})"},
+      {400, "title/data", R"({"keys":["x' OR '1'='1"]})"},
+      {400, "title/data", R"({"keys":"latestVersion"})"},
+      {400, "content/url", R"({"key":"../../etc/passwd"})"},
+      {400, "data/set", R"({"values":{"a":"fine","b":5}})"},
+      {400, "data/set", R"({"values":{"a\u0000b":""}})"},
+      {400, "data/set", R"({"public":true,"values":{"a":")" + std::string(2 << 20, 'x') + "\"}}"},
+      {409, "data/set", ManyKeys(20, 13)},
+      {400, "currency/add", R"({"currency":"GM","amount":0})"},
+      {400, "currency/add", R"({"currency":"GM","amount":1.5})"},
+      {400, "currency/add", R"({"currency":"GM","amount":4294967297})"},
+      {404, "currency/add", R"({"currency":"XX","amount":1})"},
+      {400, "currency/subtract", R"({"currency":"GM","amount":-5})"},
+      {400, "inventory/consume", R"({"itemInstanceId":"a","count":-1})"},
+      {400, "statistics/set", R"({"name":"a","value":18446744073709551615})"},
+      {400, "statistics/around", R"({"name":"a","limit":-1})"},
+      {400, "functions/updateAchieveData", R"({"towerIndex":6,"startFloor":0,"endFloor":0})"},
+      {400, "functions/updateAchieveData", R"({"towerIndex":0,"startFloor":-1,"endFloor":0})"},
+      {400, "functions/updateAchieveData", R"({"towerIndex":0,"startFloor":0,"endFloor":2000000000})"},
+      {400, "functions/getEveryonesTowerData", R"({"value":[null]})"},
+      {400, "objects/save", R"({"className":"Run; DROP TABLE objects","fields":{}})"},
+      {400, "objects/save", R"({"className":"Run","fields":{"a":1,"b":{"c":1}}})"},
+      {400, "objects/save", R"({"className":"Run","fields":{"a":[1,"2"]}})"},
+      {400, "objects/find", R"({"className":"Run","where":[],"limit":101})"},
+      {400, "objects/find", find + R"([],"orderBy":"1; --"})"},
+      {400, "objects/find", find + R"([{"field":"a","comparison":"= 1 OR 1 =","value":1}]})"},
+      {400, "objects/find", find + "[7]}"},
+  };
+  for (const auto& [status, call, body] : cases) {
+    SCOPED_TRACE(call + " " + body.substr(0, 80));
+    const HttpResponse response = service.Handle({.path = "/v1/" + call, .token = token, .body = body});
+    EXPECT_EQ(response.status, status);
+    EXPECT_THAT(response.body, ContainsRegex(R"("error":"\w+","message":".+")"));
+  }
+  EXPECT_TRUE(Contents(service.Db()) == before);
+}
+
+TEST(BackendService, OnlyALiveTokenOpensACallAndNoneIsStored) {
+  UtcTime now{};
+  BackendService service({.clock = [&] { return now; }});
+  const auto statusWith = [&](const std::string& token) {
+    const int status = service.Handle({.path = "/v1/time", .token = token, .body = "{}"}).status;
+    EXPECT_EQ(service.Handle({EHttpMethod::get, "/v1/content/files/welcome", token}).status, status);
+    return status;
+  };
+  const std::string ended = TokenOf(service.Handle(LoginRequest()));
+  const std::string token = TokenOf(service.Handle(LoginRequest()));
+  service.Handle({.path = "/v1/users/logout", .token = ended, .body = "{}"});
+  EXPECT_EQ(statusWith(token), 200);
+  for (const std::string& bad : {std::string(), token.substr(1), ended}) EXPECT_EQ(statusWith(bad), 401);
+  EXPECT_EQ(Contents(service.Db()).find(token), std::string::npos);
+  now += std::chrono::days(1);
+  EXPECT_EQ(statusWith(token), 401);
+}
+
+TEST(BackendService, InABatchARefusalFailsAloneButAFullDiskFailsAll) {
+  BackendService service({});
+  const std::string token = TokenOf(service.Handle(LoginRequest()));
+  const auto set = [&](const std::string& members) {
+    return HttpRequest{.path = "/v1/data/set", .token = token, .body = R"({"values":{)" + members + "}}"};
+  };
+  const auto status = [](int value) { return Field(&HttpResponse::status, value); };
+  EXPECT_THAT(service.HandleBatch(std::array{set(R"("a":"")"), set(R"("b":"","c":0)"), set(R"("d":"")")}),
+              ElementsAre(status(200), status(400), status(200)));
+
+  const ExpectedError full("disk is full");
+  service.Db().RunScript("PRAGMA max_page_count = 1");
+  EXPECT_THAT(
+      service.HandleBatch(std::array{set(R"("e":"")"), set(R"("f":")" + std::string(99'999, 'x') + '"')}),
+      Each(status(503)));
+  EXPECT_EQ(service.Handle({.path = "/v1/data/get", .token = token, .body = "{}"}).body,
+            R"({"values":{"a":"","d":""}})");
+}
+
+TEST(BackendService, ANewerOrDamagedDatabaseIsNeverOverwritten) {
+  const TempDir folder;
+  const auto file = folder.Path() / "backend.db";
+  BackendService({file}).Db().RunScript("PRAGMA user_version = 99");
+  EXPECT_THROW(BackendService({.databaseFile = file, .replaceDamaged = true}).Db(), DatabaseError);
+
+  std::ofstream(file) << std::string(1000, '?');
+  EXPECT_THROW(BackendService({file}).Db(), DatabaseError);
+  EXPECT_EQ(BackendService({.databaseFile = file, .replaceDamaged = true}).Handle(LoginRequest()).status,
+            200);
+  std::vector<std::uintmax_t> sizes;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    sizes.push_back(entry.file_size());
+  EXPECT_THAT(sizes, UnorderedElementsAre(1000, Gt(1000)));
+}
+
+TEST(BackendService, ASeedRepeatsIdsButNeverReusesOne) {
+  const TempDir folder;
+  const auto firstId = [&](const char* file, const char* customId) {
+    BackendService service({.databaseFile = folder.Path() / file, .idSeed = 7});
+    return MemberOf(service.Handle(LoginRequest(customId)), "playerId");
+  };
+  const std::string id = firstId("a.db", "alice");
+  EXPECT_EQ(firstId("b.db", "bob"), id);
+  EXPECT_NE(firstId("a.db", "bob"), id);
+}
+
+}  // namespace
+}  // namespace Chainkeep::Server
