@@ -22,7 +22,8 @@ struct LoadedServer {
   ~LoadedServer() { server.Stop(); }
 
   static std::filesystem::path Folder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / fmt::format("server-load-{}", getpid());
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+           fmt::format("server-load-{}", getpid());
   }
 
   BackendService service{{.databaseFile = Folder() / "backend.db"}};
@@ -47,16 +48,17 @@ void ServerLoad(benchmark::State& state, bool writes) {
     transport.Send(0, request);
     return transport.Poll().at(0).response;
   };
-  const auto login =
-      ask(PostRequest("/v1/login", {{"customId", std::to_string(state.thread_index())}, {"createAccount", true}}));
+  const auto login = ask(PostRequest(
+      "/v1/login", {{"customId", std::to_string(state.thread_index())}, {"createAccount", true}}));
   const std::string token = TokenOf(login).value();
 
   std::vector<std::chrono::duration<double, std::milli>> waits;
   for (auto _ : state) {
     // A value that differs each time, or SQLite might find nothing to write.
     HttpRequest request =
-        writes ? PostRequest("/v1/data/set", {{"values", {{"SaveData", fmt::format("{:2000}", waits.size())}}}})
-               : PostRequest("/v1/title/data", {{"keys", {"latestVersion", "tower1climbers"}}});
+        writes
+            ? PostRequest("/v1/data/set", {{"values", {{"SaveData", fmt::format("{:2000}", waits.size())}}}})
+            : PostRequest("/v1/title/data", {{"keys", {"latestVersion", "tower1climbers"}}});
     request.token = token;
     const auto sent = std::chrono::steady_clock::now();
     if (ask(request).status != HttpResponse::OK) state.SkipWithError("a request failed");
