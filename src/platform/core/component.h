@@ -38,6 +38,8 @@ class Component : public Lifetime {
   virtual void OnDestroy() {}
   /// The node's size has changed.
   virtual void OnRectChanged() {}
+  /// A child was added, removed, reordered, resized, or switched on or off.
+  virtual void OnChildrenChanged() {}
 
  private:
   friend class Node;

@@ -23,7 +23,9 @@ bool Node::IsDescendantOf(const Node& ancestor) const {
 }
 
 Node& Node::AddChild(std::string childName) {
-  return *children.emplace_back(std::make_unique<Node>(std::move(childName), this));
+  Node& child = *children.emplace_back(std::make_unique<Node>(std::move(childName), this));
+  Notify(&Component::OnChildrenChanged);
+  return child;
 }
 
 Node& Node::Instantiate(std::string childName, const Template& build, bool activate) {
@@ -38,6 +40,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
   const auto place = parent->children.begin() + SiblingIndex();
   auto self = std::move(*place);
   parent->children.erase(place);
+  parent->Notify(&Component::OnChildrenChanged);
   return self;
 }
 
@@ -63,6 +66,7 @@ void Node::SetParent(Node& newParent, bool keepWorldPlacement) {
   }
   RefreshSize();
   RefreshActive();
+  parent->Notify(&Component::OnChildrenChanged);
 }
 
 int Node::SiblingIndex() const {
@@ -106,7 +110,7 @@ void Node::EndLifetimes() {
 }
 
 void Node::SetActive(bool value) {
-  active = value;
+  if (std::exchange(active, value) != value && parent) parent->Notify(&Component::OnChildrenChanged);
   RefreshActive();
 }
 
@@ -150,6 +154,12 @@ void Node::ForEach(const std::function<void(Node&)>& action) {
     action(node);
     return false;
   });
+}
+
+void Node::Notify(void (Component::*hook)()) {
+  for (size_t i = 0; i < components.size(); ++i) {  // The hook may add components.
+    if (components[i]->awake) components[i]->Call(hook);
+  }
 }
 
 void Node::ThrowMissing(const std::type_info& type) const {

@@ -181,6 +181,8 @@ class Node final : public Lifetime {
   std::unique_ptr<Node> DetachFromParent();
   void RefreshActive();
   void RefreshSize();
+  /// Runs a hook of every component that has woken.
+  void Notify(void (Component::*hook)());
   Vec2 AnchorSpan() const { return parent ? parent->size * (anchorMax - anchorMin) : Vec2(0); }
   Vec2 AnchorPoint() const;
   /// Carries out the frame's Destroy calls.

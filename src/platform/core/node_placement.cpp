@@ -88,11 +88,10 @@ Vec2 Node::AnchorPoint() const {
 void Node::RefreshSize() {
   const Vec2 newSize = AnchorSpan() + sizeDelta;
   if (std::exchange(size, newSize) == newSize) return;
-  // By index, since a hook may add to either list.
+  // By index, since a hook may add to the list.
   for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshSize();
-  for (size_t i = 0; i < components.size(); ++i) {
-    if (components[i]->awake) components[i]->Call(&Component::OnRectChanged);
-  }
+  Notify(&Component::OnRectChanged);
+  if (parent) parent->Notify(&Component::OnChildrenChanged);
 }
 
 }  // namespace Chainkeep
