@@ -1,0 +1,132 @@
+#include "dungeon/run/dungeon_manager.h"
+
+#include "data/parameters/debug_parameters.h"
+#include "data/save/save_data.h"
+#include "framework/core/message_database.h"
+#include "platform/core/device.h"
+#include "platform/storage/enum_name.h"
+
+namespace Chainkeep {
+namespace {
+
+DungeonStatus& SlotFor(const DungeonStatus& run, SaveMainData& record) {
+  return run.IsEveryonesTower() ? record.EveryonesTowerDungeonStatus() : record.BasicDungeonStatus();
+}
+
+}  // namespace
+
+LeaderStatus DungeonManager::CreatePlayerStatus() {
+  SaveMainData& record = SaveData::Data();
+  return LeaderStatus::CreatePlayerStatus(record.PlayerLevel(), record.FirstDecks().front().MakeFirstDeck(),
+                                          record.FighterLevelDatas(), record.CommonSkillReinforcements());
+}
+
+void DungeonManager::doAwake() {
+  SaveData& save = SaveData::Instance();
+  save.currentRun = [this] { return dungeonStatus; };
+  save.amendBeforeWrite = [this](SaveMainData& record) {
+    if (atRoomEntry) SlotFor(*atRoomEntry, record) = *atRoomEntry;
+  };
+}
+
+void DungeonManager::OnDestroy() {
+  if (FindInstance() != this) return;
+  SaveData::Instance().currentRun = {};
+  SaveData::Instance().amendBeforeWrite = {};
+}
+
+DungeonStatus& DungeonManager::Status() const {
+  if (!dungeonStatus) throw std::logic_error("no run is in force");
+  return *dungeonStatus;
+}
+
+void DungeonManager::SetDungeon(const DungeonStatus& status, DungeonInfo info) {
+  dungeonStatus = &SlotFor(status, SaveData::Data());
+  if (dungeonStatus != &status) *dungeonStatus = status;
+  currDungeon = std::move(info);
+  atRoomEntry.reset();
+  onDungeonSet.Emit();
+}
+
+void DungeonManager::ResetParams(int dungeonIndex) {
+  const DungeonInfo& info = BasicDungeonDatabase::Instance().dungeon.at(dungeonIndex);
+  DungeonStatus run;
+  run.dungeonIndex = dungeonIndex;
+  run.stageInfos = GenerateStages(info);
+  run.playerStatus = CreatePlayerStatus();
+  run.floor = 0;
+  run.roomIndexes.assign(info.TotalFloor(), -1);
+  run.roomIndexes.front() = CENTER_ROOM_INDEX;
+  SetDungeon(run, info);
+  SaveData::SaveMain();
+}
+
+void DungeonManager::ClearDungeonStatus() {
+  dungeonStatus = nullptr;
+  atRoomEntry.reset();
+}
+
+std::string DungeonManager::DungeonName() const {
+  return IsEveryonesTower() ? Tova::GetText("dungeon_name_tower") : currDungeon.Name();
+}
+
+void DungeonManager::DumpStageInfos() const {
+  std::string text = "debugStageInfos \n";
+  for (int floor = 0; floor < Status().NumFloors(); ++floor) {
+    text += fmt::format("floor {} : ", floor);
+    for (int lane = 0; lane < std::ssize(StageInfos()); ++lane) {
+      const StageInfo& room = StageInfos()[lane][floor];
+      text += fmt::format("{}:{} - {}, ", lane, EnumName(room.type), room.enemyName);
+    }
+    text += '\n';
+  }
+  Log::Info("{}", text);
+}
+
+void DungeonManager::SetResumeState(EDungeonResumeState state) {
+  using enum EDungeonResumeState;
+  Status().resumeState = state;
+  const bool isRoom = state == battle || state == occurence || state == rest;
+  atRoomEntry = isRoom ? std::optional(Status()) : std::nullopt;
+}
+
+void DungeonManager::UpdateRewardCardRandomSeed() {
+  Status().rewardCardRandomSeed = static_cast<int>(Service<Device>().Monotonic().count());
+}
+
+void DungeonManager::UpdateTodaysEveryonesTowerBest() {
+  int& best = SaveData::Data().EveryonesTowerStatus().todaysBest;
+  best = std::max(best, Floor());
+}
+
+void DungeonManager::RestoreAllHPs() {
+  LeaderStatus& player = PlayerStatus();
+  player.hp = player.maxHp;
+  std::ranges::fill(player.cannonHPs, player.maxCannonHp);
+}
+
+void DungeonManager::ChooseRoom(int lane, int floor) {
+  SetFloor(floor);
+  SetRoomIndex(lane);
+  UpdateRewardCardRandomSeed();
+  if (IsEveryonesTower()) UpdateTodaysEveryonesTowerBest();
+}
+
+void DungeonManager::EnterRoom(EDungeonResumeState state) {
+  SetResumeState(state);
+  SaveData::SaveMain();
+}
+
+void DungeonManager::LeaveRoom() {
+  SetResumeState(EDungeonResumeState::stageSelect);
+  SaveData::SaveMain();
+}
+
+void DungeonManager::Resurrect() {
+  DecrementDugeonRetryCount();
+  RestoreAllHPs();
+  SetFloor(Floor() - 1);
+  LeaveRoom();
+}
+
+}  // namespace Chainkeep
