@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "data/text/tag_processor.h"
+#include "data/time/server_clock.h"
+#include "framework/core/singleton.h"
+
+namespace Chainkeep {
+
+struct BackendError;
+class Label;
+
+/// The logos that cover start-up.
+class IBootAnimation {
+ public:
+  virtual ~IBootAnimation() = default;
+  /// Stays on the last logo until the proceed flag is set.
+  virtual Task<> Play(std::function<void()> onComplete) = 0;
+  virtual void SetProceedFlag(bool flag) = 0;
+};
+
+/// What start-up needs of the rest of the game. The application fills this world service before the boot
+/// scene loads.
+struct BootPlan {
+  /// Loaded after the login, one a frame, in this order.
+  std::vector<std::string> loadScens;
+  /// Shows the first screen, one frame after the last scene has loaded.
+  std::function<void()> enterHome;
+  /// For developers: changes the record once it has been loaded and checked.
+  std::function<void()> prepareRecord;
+};
+
+/// Starts the game: loads the save record behind the logos, logs in, takes the server's time and the floor
+/// statistics (into the world service AchieveData), loads every other scene and shows the home screen. From
+/// then on it writes the record when that is requested, and on quitting.
+class SystemManager final : public Tova::SingletonComponent<SystemManager> {
+ public:
+  struct Parts {
+    Node& canvas;
+    IBootAnimation& bootAnimation;
+    /// Inactive. It covers the logos with `errorText` and has a ClickArea.
+    Node& errorScreen;
+    Label& errorText;
+    /// Makes the dialog layer, for failures that come before the scenes.
+    Template overlayDialogTemplate;
+  };
+
+  /// The preference that keeps the player's public id, to be shown when the save record cannot be read.
+  static constexpr std::string_view BACKEND_ID_KEY = "BACKEND_PLAYER_ID";
+  static constexpr int OLDEST_INSTALL_VERSION = 1000;
+
+  explicit SystemManager(Parts parts) : parts(std::move(parts)) {}
+
+  static UtcTime UtcNow() { return ServerClock::Instance().UtcNow(); }
+  static JapanTime JapanNow() { return ServerClock::Instance().JapanNow(); }
+
+  /// The newest version that the backend knows of; the lowest int until it has answered.
+  int LatestVersion() const { return latestVersion; }
+  void SetLatestVersion(int version) { latestVersion = version; }
+  /// Whether the scenes are loaded and the logos have gone.
+  bool IsBooted() const { return logosEnded; }
+
+ private:
+  void doAwake() override;
+  void LoadSaveData();
+  void ShowSaveError(const std::string& reason);
+  void RemoveCanvasIfDone();
+  void OnLoggedIn();
+  void InitTime();
+  Task<> LoadAsyncScene();
+  Task<> OnBackendError();
+
+  Parts parts;
+  int latestVersion = std::numeric_limits<int>::min();
+  bool isSaveLoadError = false, isTimeSettled = false, logosEnded = false;
+};
+
+}  // namespace Chainkeep

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/node.h"
+#include "platform/tween/tween.h"
+
+namespace Chainkeep {
+
+class DialogFrame;
+
+/// The layer "OverlayDialog", which the shared dialogs have in common. It stays entered for as long as any of
+/// them is open, and hands the back key to the upper one.
+class DialogLayer final : public Component {
+ public:
+  static constexpr const char* LAYER_NAME = "OverlayDialog";
+
+ private:
+  friend class DialogFrame;
+
+  void Awake() override;
+  void Push(DialogFrame& dialog);
+  /// `onGone` does not run if the layer is entered again before it has faded out.
+  void Remove(DialogFrame& dialog, std::function<void()> onGone);
+
+  std::vector<Handle<DialogFrame>> dialogs;  ///< Bottom first.
+  Handle<DialogFrame> leaving;               ///< The one that the layer is fading out with.
+};
+
+/// How a shared dialog comes and goes: its panel pops in over a dimmed screen, in front of any other dialog.
+/// Its node lies in the DialogLayer and is active only while it shows.
+class DialogFrame final : public Component {
+ public:
+  explicit DialogFrame(Node& panel) : panel(panel) {}
+
+  /// From Open until Close.
+  bool IsOpen() const { return isOpen; }
+  /// First finishes a close that is in progress.
+  void Open();
+  /// Does nothing unless it is open. `onClosed` runs once, when the dialog has gone.
+  void Close(std::function<void()> onClosed = {});
+  /// The back key, while this is the upper dialog.
+  const Stream<>& Back() const { return back; }
+
+ private:
+  friend class DialogLayer;
+
+  void Start() override;
+  void FinishClose();
+
+  Node& panel;
+  Tween scaling;
+  std::function<void()> afterClose;
+  Subject<> back;
+  bool isOpen = false, isClosing = false;
+};
+
+}  // namespace Chainkeep

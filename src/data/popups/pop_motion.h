@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/tween/node_tweens.h"
+
+// The one way in which dialogs and pop-ups come and go.
+namespace Chainkeep {
+
+inline constexpr float POP_SECONDS = 0.3f;
+
+/// Grows the node from nothing, overshooting a little.
+inline Tween PopIn(Node& node) {
+  return TweenScale(node, 1, POP_SECONDS).From(Vec3(0, 0, 1)).SetEase(EEase::outBack);
+}
+
+inline Tween PopOut(Node& node) {
+  return TweenScale(node, Vec3(0, 0, 1), POP_SECONDS).SetEase(EEase::inBack);
+}
+
+}  // namespace Chainkeep

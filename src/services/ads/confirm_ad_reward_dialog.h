@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "data/kinds/reward_kinds.h"
+#include "framework/core/singleton.h"
+
+namespace Chainkeep {
+
+class Button;
+class DialogFrame;
+class Image;
+class Label;
+namespace Tova {
+class SlideNumberEffectController;
+}
+
+/// The shared offer to watch a video or to pay: call Set or SetCountDown, then Enter. It closes itself, gives
+/// one answer a showing and never spends anything: that is for the reward callback, which is told whether the
+/// player chose to pay.
+class ConfirmAdRewardDialog final : public Tova::SingletonComponent<ConfirmAdRewardDialog> {
+ public:
+  using RewardCallback = std::function<void(bool paid)>;
+  using ExitCallback = std::function<void(bool rewarded)>;
+
+  struct Parts {
+    DialogFrame& frame;
+    Label &titleText, &contentText, &countAdRewardText, &countPropertyRewardText, &propertyPriceText;
+    Button &adButton, &propertyButton;
+    /// Its parent is the whole count-down display.
+    Label& countDownText;
+    Image &propertyImage, &currentPropertyImage;
+    Tova::SlideNumberEffectController& currentPropertyAmount;
+  };
+
+  explicit ConfirmAdRewardDialog(Parts parts) : parts(parts) {}
+
+  /// The counts are of uses left today, and a maximum of 0 hides its count. Gold or diamonds pay.
+  void Set(std::string title, std::string message, int countAdReward, int maxAdReward, EUserProperty payWith,
+           int countPropertyReward, int maxPropertyReward, RewardCallback onReward);
+  /// An offer for gold that lapses `count` seconds from now.
+  void SetCountDown(std::string title, int count, RewardCallback onReward, ExitCallback onExit);
+  void Enter();
+  void Exit();
+  bool IsOpen() const;
+
+  void AdButtonCallback();
+  void CoinButtonCallback();
+  void OnBack() { Exit(); }
+
+  const Stream<>& AdWatched() const { return adWatched; }
+  /// After the reward callback has been told to spend: the moment to refresh currency counters.
+  const Stream<>& PropertyConsumed() const { return propertyConsumed; }
+
+ private:
+  void doAwake() override;
+  void Begin(std::string title, EUserProperty payWith, RewardCallback onReward, ExitCallback onExit);
+  int PropertyTotal() const;
+  Task<> CountDown(int count);
+
+  Parts parts;
+  RewardCallback rewardCallback;
+  ExitCallback exitCallback;
+  Subscription countDownDisposer;
+  /// Ends when the offer is closed or replaced.
+  Lifetime offer;
+  EUserProperty property = EUserProperty::gold;
+  bool isRewarded = false;
+  Subject<> adWatched, propertyConsumed;
+};
+
+/// The layer "OverlayDialog" with the common dialog and this one, and the RewardAdManager.
+void BuildOverlayDialogScene(Node& scene);
+
+}  // namespace Chainkeep

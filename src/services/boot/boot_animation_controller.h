@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/boot/system_manager.h"
+
+namespace Chainkeep {
+
+class CanvasGroup;
+
+/// Plays the studio's logo and then the title, which stays until start-up lets it go.
+class BootAnimationController final : public Component, public IBootAnimation {
+ public:
+  BootAnimationController(CanvasGroup& vurtLogo, CanvasGroup& mirrelLogo)
+      : vurtLogo(vurtLogo), mirrelLogo(mirrelLogo) {}
+
+  Task<> Play(std::function<void()> onComplete) override;
+  void SetProceedFlag(bool flag) override { proceedFlag = flag; }
+
+  /// Seconds of each fade.
+  float fadeDuration = 1;
+
+ private:
+  CanvasGroup &vurtLogo, &mirrelLogo;
+  bool proceedFlag = false;
+};
+
+/// The first scene: the logos and the SystemManager, which follows the world's BootPlan.
+void BuildBootScene(Node& scene);
+
+}  // namespace Chainkeep
