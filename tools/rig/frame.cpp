@@ -26,14 +26,11 @@ class Painter {
   Painter(const Studio& studio, const Drawing& kind, const Side& side, const Pose& pose)
       : studio(studio), kind(kind), side(side), pose(pose) {}
 
-  std::string Paint(const Element& element, float lineWidth) {
-    if (!IsShown(element)) return "";
-    std::string inside;
-    for (const Element& child : element.children) inside += Paint(child, lineWidth);
-    if (element.tag == "use") inside = Paint(kind.Part(element.attributes.at("href").substr(1)), lineWidth);
-    if (element.attributes.contains("data-tube")) return Tube(element, lineWidth);
-    return fmt::format("<{0}{1}>{2}</{0}>\n", element.tag == "use" ? "g" : element.tag, Attributes(element),
-                       inside);
+  std::string PaintPart(const std::string& id, float lineWidth) {
+    if (!openParts.insert(id).second) throw std::runtime_error(fmt::format("part {} contains itself", id));
+    std::string svg = Paint(kind.Part(id), lineWidth);
+    openParts.erase(id);
+    return svg;
   }
 
   /// Only of the materials painted so far, so that a change of palette renders no more frames than it must.
@@ -44,6 +41,16 @@ class Painter {
   }
 
  private:
+  std::string Paint(const Element& element, float lineWidth) {
+    if (!IsShown(element)) return "";
+    std::string inside;
+    for (const Element& child : element.children) inside += Paint(child, lineWidth);
+    if (element.tag == "use") inside = PaintPart(element.Attribute("href").erase(0, 1), lineWidth);
+    if (element.attributes.contains("data-tube")) return Tube(element, lineWidth);
+    return fmt::format("<{0}{1}>{2}</{0}>\n", element.tag == "use" ? "g" : element.tag, Attributes(element),
+                       inside);
+  }
+
   bool IsShown(const Element& element) const {
     const auto isOn = [this](const std::string& cue) { return cue == side.name || pose.cues.contains(cue); };
     const auto wanted = Words(element.Attribute("data-when"));
@@ -100,6 +107,7 @@ class Painter {
   const Drawing& kind;
   const Side& side;
   const Pose& pose;
+  std::set<std::string> openParts;
   std::set<std::string> usedMaterials;
 };
 
@@ -121,8 +129,8 @@ std::string DrawFrame(const Studio& studio, const Drawing& kind, const Side& sid
   const bool mirrored = side.mirrored && kind.Setting("data-mirror") == "yes";
   if (mirrored) view.left = -view.left - view.width;
   Painter painter(studio, kind, side, pose);
-  const std::string rim = painter.Paint(kind.Part("figure"), RIM_WIDTH);
-  const std::string figure = painter.Paint(kind.Part("figure"), LINE_WIDTH);
+  const std::string rim = painter.PaintPart("figure", RIM_WIDTH);
+  const std::string figure = painter.PaintPart("figure", LINE_WIDTH);
   const std::string root =
       fmt::format(R"(width="{:.0f}" height="{:.0f}" viewBox="{} {} {} {}" data-pivot="{:.4f} {:.4f}")",
                   view.width * view.scale, view.height * view.scale, view.left, view.top, view.width,

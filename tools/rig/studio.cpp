@@ -23,12 +23,14 @@ std::string Mix(const std::string& from, const std::string& to, float share) {
   return mixed;
 }
 
+/// A material is a fill, a flat colour for strokes, and a halo for the class "glow".
 std::string Material(const std::string& name, const std::string& lit, const std::string& shaded) {
-  return fmt::format(
-      R"(<linearGradient id="{0}" x1=".25" x2=".7" y2="1"><stop offset=".1" stop-color="{1}"/>)"
-      R"(<stop offset=".95" stop-color="{2}"/></linearGradient>)"
-      R"(<style>.{0}{{fill:url(#{0});color:{3}}}</style>)",
-      name, lit, shaded, Mix(lit, shaded, 0.5f));
+  constexpr auto DEFINITIONS = R"(<linearGradient id="{0}" x1=".25" x2=".7" y2="1">
+<stop offset=".1" stop-color="{1}"/><stop offset=".95" stop-color="{2}"/></linearGradient>
+<radialGradient id="{0}-glow">
+<stop offset=".35" stop-color="{3}"/><stop offset="1" stop-color="{3}" stop-opacity="0"/></radialGradient>
+<style>.{0}{{fill:url(#{0});color:{3}}} .{0}.glow{{fill:url(#{0}-glow)}}</style>)";
+  return fmt::format(DEFINITIONS, name, lit, shaded, Mix(lit, shaded, 0.5f));
 }
 
 /// A material lists its lit and shaded colour, then the dark side's. Without those it is dipped in dusk.
