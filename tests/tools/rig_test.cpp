@@ -42,7 +42,8 @@ class Rig : public testing::Test {
 };
 
 TEST_F(Rig, PosesJointsAndShowsPartsOnTheirCue) {
-  Draw("kinds/guard", "", R"(<g id="hat"><line data-when="strike"/><ellipse data-unless="dark strike"/></g>)");
+  Draw("kinds/guard", "",
+       R"(<g id="hat"><line data-when="strike"/><ellipse data-unless="dark strike"/></g>)");
   Expand();
   EXPECT_THAT(Sprite("fighters/guard/light/attack0"),
               AllOf(HasSubstr("translate(3 -7) rotate(40) translate(-3 7)"), HasSubstr("<line>"),
@@ -55,8 +56,9 @@ TEST_F(Rig, PosesJointsAndShowsPartsOnTheirCue) {
 TEST_F(Rig, DarkSideIsRecolouredAndMirroredAboutItsFeet) {
   Draw("kinds/guard", "", R"(<circle id="hat" class="snow"/>)");
   Expand();
-  EXPECT_THAT(Sprite("fighters/guard/light/still"),
-              AllOf(HasSubstr(R"(viewBox="-20 -90 80 100" data-pivot="0.2500 0.1000")"), HasSubstr("#0000ff")));
+  EXPECT_THAT(
+      Sprite("fighters/guard/light/still"),
+      AllOf(HasSubstr(R"(viewBox="-20 -90 80 100" data-pivot="0.2500 0.1000")"), HasSubstr("#0000ff")));
   EXPECT_THAT(Sprite("fighters/guard/dark/still"),
               AllOf(HasSubstr(R"(viewBox="-60 -90 80 100" data-pivot="0.7500 0.1000")"),
                     HasSubstr("scale(-1 1)"), HasSubstr("#ff0000"), HasSubstr("#7f7f7f")));
