@@ -23,6 +23,12 @@ void DrawChild(const Node& node, DrawList& list) {
 }
 
 void DrawContents(const Node& node, DrawList& list) {
+  if (const auto* effect = node.Get<DrawEffect>()) {
+    Mat4 matrix(effect->scale);
+    matrix[3] = Vec4(node.LocalRect().Center() * (1 - effect->scale), 0, 1);
+    list.Transform(matrix);
+    list.Tint(effect->tint);
+  }
   if (node.Get<Clip>()) list.Clip(node.LocalRect());
   for (const Component& component : node.Components()) {
     const auto* drawable = dynamic_cast<const Drawable*>(&component);

@@ -53,6 +53,15 @@ class CanvasGroup final : public Component {
 /// Cuts its subtree off at the node's rectangle, for drawing and for touches.
 class Clip final : public Component {};
 
+/// Changes how its subtree is drawn and nothing else, so that a passing reaction, such as a button's to a
+/// press, disturbs neither touches nor the tweens of the node itself.
+class DrawEffect final : public Component {
+ public:
+  /// About the centre of the rectangle.
+  float scale = 1;
+  Color tint;
+};
+
 /// Keeps a node, whose parent covers the screen, clear of notches.
 class SafeArea final : public Component {
  public:
