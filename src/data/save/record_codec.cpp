@@ -42,7 +42,9 @@ void Validate(const FighterData& card) {
   RequireRange("a card's count of numbers", std::ssize(card.numbers), 1, MAX_NUMBERS_PER_UNIT);
   for (const int number : card.numbers)
     RequireRange("a card's number", number, JOKER_NUMBER, CARD_NUMBER_MAX);
-  for (const EFighterSkillKind skill : card.commonSkills) RequireKnown("skill", skill);
+  for (const EFighterSkillKind skill : card.commonSkills) {
+    if (!SkillDatabase::Instance().Find(skill)) throw RecordError("unknown skill: " + EnumName(skill));
+  }
 }
 
 void Validate(const Deck& deck) {

@@ -2,6 +2,7 @@
 
 #include "data/save/record_codec.h"
 #include "data/time/time_text.h"
+#include "framework/debug/process_timer.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file_store.h"
 
@@ -91,10 +92,10 @@ bool SaveData::Repair() {
 }
 
 void SaveData::SaveMain() {
-  const auto start = std::chrono::steady_clock::now();
+  Tova::ProcessTimer timer;
+  timer.Start();
   Instance().Write();
-  Log::Info("Save Main : {:.4f}",
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  Log::Info("Save Main : {:.4f}", std::chrono::duration<double>(timer.GetResult()).count());
   SetRequestSaveFlag(false);
 }
 
@@ -124,15 +125,6 @@ bool SaveData::HasContinueNormalDungeonData() {
 }
 
 bool SaveData::HasContinueEveryonesTowerData() { return CanResume(Data().EveryonesTowerDungeonStatus()); }
-
-bool SaveData::NeedsBackup() const {
-  const Device& device = Service<Device>();
-  const auto localDay = [&](UtcTime time) {
-    return std::chrono::floor<std::chrono::days>(time + device.zoneOffset);
-  };
-  const std::optional<UtcTime> last = ParseTimeText(data.backedUp.lastBackupDateTimeString);
-  return !last || localDay(device.UtcNow()) > localDay(*last);
-}
 
 void SaveData::TurnOffNewFighterLevelData() {
   for (FighterLevelData& fighter : data.FighterLevelDatas()) {
