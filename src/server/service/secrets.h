@@ -11,7 +11,7 @@ std::string RandomHex(int bytes);
 /// SHA-256 in hexadecimal: for secrets that are too random to be guessed, such as tokens.
 std::string Digest(std::string_view secret);
 
-/// A salted scrypt hash. It takes tens of milliseconds, on purpose.
+/// A salted scrypt hash. It takes over a tenth of a second, on purpose.
 std::string HashPassword(std::string_view password);
 /// Takes as long for an empty hash, which nothing matches, as for a real one.
 bool MatchesPassword(std::string_view hash, std::string_view password);
