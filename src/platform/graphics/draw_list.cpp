@@ -54,6 +54,18 @@ void DrawList::Clear() {
   batches.clear();
 }
 
+void DrawList::Scale(Vec2 factor) {
+  state.matrix[0] *= factor.x;
+  state.matrix[1] *= factor.y;
+}
+
+void DrawList::Rotate(float degrees) {
+  const float sine = std::sin(glm::radians(degrees)), cosine = std::cos(glm::radians(degrees));
+  const Vec4 x = state.matrix[0], y = state.matrix[1];
+  state.matrix[0] = x * cosine + y * sine;
+  state.matrix[1] = y * cosine - x * sine;
+}
+
 void DrawList::Clip(Rect rect) { state.clip = Intersection(state.clip, CanvasBounds(rect)); }
 
 void DrawList::FaceViewer() {

@@ -73,6 +73,12 @@ class DrawList {
 
   Saved Save() { return Saved(*this); }
   void Transform(const Mat4& local) { state.matrix *= local; }
+  void Translate(Vec3 offset) { state.matrix[3] = state.matrix * Vec4(offset, 1); }
+  void Scale(Vec2 factor);
+  /// Anticlockwise about the local z axis.
+  void Rotate(float degrees);
+  /// Lays the local x-y plane on the ground: y then points where z did.
+  void LieFlat() { std::swap(state.matrix[1], state.matrix[2]); }
   void Tint(Color color) { state.color = state.color * color; }
   void Fade(float alpha) { state.color.a *= alpha; }
   /// Narrows the clip to the rectangle's upright bounds on the canvas.

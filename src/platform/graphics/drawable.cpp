@@ -2,28 +2,14 @@
 
 #include "platform/core/world.h"
 #include "platform/graphics/draw_list.h"
+#include "platform/graphics/registry.h"
 
 namespace Chainkeep {
-namespace {
 
-struct PassRegistry {
-  std::vector<Handle<RenderPass>> passes;
-};
-
-}  // namespace
-
-void RenderPass::OnEnable() {
-  if (std::exchange(registered, true)) return;
-  auto& passes = Service<PassRegistry>().passes;
-  std::erase(passes, nullptr);
-  passes.emplace_back(*this);
-}
+void RenderPass::OnEnable() { Service<Registry<RenderPass>>().Add(*this); }
 
 std::vector<RenderPass*> RenderPass::All() {
-  std::vector<RenderPass*> live;
-  for (const auto& pass : Service<PassRegistry>().passes) {
-    if (pass && pass->IsLive()) live.push_back(pass.Get());
-  }
+  std::vector<RenderPass*> live = Service<Registry<RenderPass>>().Live();
   std::ranges::stable_sort(live, {}, &RenderPass::DrawOrder);
   return live;
 }

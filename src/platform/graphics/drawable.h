@@ -34,9 +34,6 @@ class RenderPass : public Component {
   static std::vector<RenderPass*> All();
   /// Draws the whole frame.
   static void RenderAll(DrawList& list);
-
- private:
-  bool registered = false;
 };
 
 }  // namespace Chainkeep

@@ -1,0 +1,39 @@
+#include "platform/field/camera_view.h"
+
+#include "platform/graphics/capture.h"
+#include "platform/graphics/draw_list.h"
+
+namespace Chainkeep {
+namespace {
+
+/// The mask is a gradient over this many horizontal bands; one where it is zero is not drawn.
+constexpr int MASK_BANDS = 32;
+constexpr float BLUR_SOURCE_RESOLUTION = 0.25f;
+
+}  // namespace
+
+void CameraView::Draw(DrawList& list) const {
+  if (!camera || !camera->IsLive()) return;
+  const auto saved = list.Save();
+  list.Clip(list.CanvasRect());
+  camera->Render(list);
+  if (blurRadius > 0) DrawBlur(list);
+}
+
+void CameraView::DrawBlur(DrawList& list) const {
+  const Rect canvas = list.CanvasRect();
+  const auto corner = [&](int x, int band) {
+    const Vec2 uv(x, static_cast<float>(band) / MASK_BANDS);
+    const float ratio = Clamp01(blurMask.Evaluate(uv.y) + blurMaskOffset);
+    return Vertex{{canvas.min + canvas.size * uv, 0}, uv, WHITE.WithAlpha(ratio)};
+  };
+  std::vector<Vertex> bands;
+  for (int band = 0; band < MASK_BANDS; ++band) {
+    const Vertex low = corner(0, band), high = corner(1, band + 1);
+    if (low.color.a + high.color.a <= 0) continue;
+    bands.insert(bands.end(), {low, corner(1, band), high, low, high, corner(0, band + 1)});
+  }
+  if (!bands.empty()) list.DrawTriangles(Blur(camera->Capture(BLUR_SOURCE_RESOLUTION), blurRadius), bands);
+}
+
+}  // namespace Chainkeep

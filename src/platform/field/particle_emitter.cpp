@@ -1,0 +1,18 @@
+#include "platform/field/particle_emitter.h"
+
+#include "platform/storage/math_json.h"
+
+namespace Chainkeep {
+
+CHAINKEEP_RECORD(ParticleEmitter, sprites, flipBook, blend, facing, delay, duration, rate, burst, loop, life, shape,
+                 offset, extent, leavesTrail, velocity, scatter, outwardSpeed, gravity, drag, size, stretch, angle,
+                 spin, colors, sizeOverLife, alphaOverLife, colorOverLife)
+
+void ReadJson(const JsonNode& in, ParticleEmitter& emitter) {
+  ReadJson<ParticleEmitter>(in, emitter);
+  if (emitter.duration <= 0 || emitter.stretch <= 0 || std::ranges::min(emitter.life) <= 0) {
+    in.Fail("duration, life and stretch must be above zero");
+  }
+}
+
+}  // namespace Chainkeep

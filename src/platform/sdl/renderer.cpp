@@ -1,0 +1,251 @@
+#include "platform/sdl/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include "platform/core/frame_clock.h"
+#include "platform/core/log.h"
+#include "platform/storage/file_layer.h"
+
+namespace Chainkeep {
+namespace {
+
+using PackedVertex = DrawList::PackedVertex;
+
+/// Textures that the frame did not use are dropped, oldest first, while all of them together exceed the budget,
+/// and in any case after a while.
+constexpr size_t TEXTURE_BUDGET_BYTES = 48 << 20;
+constexpr int64_t MAX_IDLE_FRAMES = 60 * Time::FRAMES_PER_SECOND;
+constexpr int MAX_TEXTURE_SIDE = 4096;
+
+enum EAttribute : GLuint { position, uv, color };
+
+constexpr const char* VERTEX_SHADER = R"(
+  uniform vec2 toClip;
+  attribute vec2 position, uv;
+  attribute vec4 color;
+  varying vec2 at;
+  varying vec4 tint;
+  void main() {
+    gl_Position = vec4(position * toClip, 0.0, 1.0);
+    at = uv;
+    tint = color;
+  })";
+
+constexpr const char* PLAIN_SHADER = R"(
+  precision highp float;
+  varying vec4 tint;
+  void main() { gl_FragColor = tint; })";
+
+constexpr const char* TEXTURED_SHADER = R"(
+  precision highp float;
+  uniform highp sampler2D picture;
+  varying vec2 at;
+  varying vec4 tint;
+  void main() { gl_FragColor = texture2D(picture, at) * tint; })";
+
+constexpr const char* BLUR_SHADER = R"(
+  precision highp float;
+  uniform highp sampler2D picture;
+  uniform vec2 radius;
+  varying vec2 at;
+  vec4 Pair(float reach) {
+    return texture2D(picture, at + radius * reach) + texture2D(picture, at - radius * reach);
+  }
+  void main() {
+    gl_FragColor = texture2D(picture, at) * 0.2 +
+                   Pair(0.25) * 0.18 + Pair(0.5) * 0.12 + Pair(0.75) * 0.07 + Pair(1.0) * 0.03;
+  })";
+
+GLuint LinkProgram(const char* fragmentShader) {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, VERTEX_SHADER), {GL_FRAGMENT_SHADER, fragmentShader}}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glBindAttribLocation(program, EAttribute::position, "position");
+  glBindAttribLocation(program, EAttribute::uv, "uv");
+  glBindAttribLocation(program, EAttribute::color, "color");
+  glLinkProgram(program);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("the graphics driver refused a shader");
+  return program;
+}
+
+void SetUniform(GLuint program, const char* name, Vec2 value) {
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, name), value.x, value.y);
+}
+
+void Upload(std::span<const PackedVertex> vertices) {
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+}
+
+void DescribeAttribute(EAttribute attribute, int count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(PackedVertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+}  // namespace
+
+Renderer::Surface::Surface(Pixels size, const Rgba* pixels) : size(size) {
+  glGenTextures(1, &texture);
+  Bind();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+Renderer::Surface::~Surface() {
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &texture);
+}
+
+void Renderer::Surface::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
+
+void Renderer::Surface::BindAsTarget() {
+  if (!framebuffer) glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
+Renderer::Renderer()
+    : plainProgram(LinkProgram(PLAIN_SHADER)),
+      texturedProgram(LinkProgram(TEXTURED_SHADER)),
+      blurProgram(LinkProgram(BLUR_SHADER)) {
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  DescribeAttribute(EAttribute::position, 2, GL_FLOAT, offsetof(PackedVertex, position));
+  DescribeAttribute(EAttribute::uv, 2, GL_FLOAT, offsetof(PackedVertex, uv));
+  DescribeAttribute(EAttribute::color, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glClearColor(0, 0, 0, 1);
+  glDisable(GL_DITHER);
+}
+
+void Renderer::Draw(const DrawList& list, Pixels offset, Pixels size) {
+  Render(list, nullptr, offset, size);
+  EndFrame();
+}
+
+Bitmap Renderer::DrawToBitmap(const DrawList& list, Pixels size) {
+  Surface target(size, nullptr);
+  Render(list, &target, {0, 0}, size);
+  Bitmap bitmap(size);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  EndFrame();
+  return bitmap;
+}
+
+void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixels size) {
+  // Textures come first, since making one may draw too. From the front, so that hidden ones are never loaded.
+  std::vector<std::pair<const DrawList::Batch*, const Resident*>> visible;
+  for (const DrawList::Batch& batch : std::views::reverse(list.Batches())) {
+    const Resident* resident = batch.texture ? &Load(batch.texture) : nullptr;
+    visible.emplace_back(&batch, resident);
+    if (batch.coversCanvas && (!resident || resident->isOpaque)) break;
+  }
+
+  target ? target->BindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(offset.x, offset.y, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_COLOR_BUFFER_BIT);
+  Upload(list.Vertices());
+
+  // A surface's rows run from the top, the window's from the bottom.
+  const Vec2 toClip = Vec2(2, target ? -2 : 2) / list.CanvasRect().size;
+  for (const GLuint program : {plainProgram, texturedProgram}) SetUniform(program, "toClip", toClip);
+  const auto toPixel = [&](Vec2 point) { return offset + Pixels(glm::round((point * toClip + 1.0f) * 0.5f * Vec2(size))); };
+
+  for (const auto& [batch, resident] : std::views::reverse(visible)) {
+    const Pixels a = toPixel(batch->clip.min), b = toPixel(batch->clip.Max());
+    glScissor(a.x, std::min(a.y, b.y), b.x - a.x, std::abs(b.y - a.y));
+    Switch(GL_SCISSOR_TEST, glm::abs(b - a) != size);
+    Switch(GL_BLEND, batch->blends || (resident && !resident->isOpaque));
+    glUseProgram(resident ? texturedProgram : plainProgram);
+    if (resident) resident->surface->Bind();
+    glDrawArrays(GL_TRIANGLES, batch->first, batch->count);
+  }
+}
+
+Renderer::Resident& Renderer::Load(const std::shared_ptr<const Texture>& texture) {
+  Resident& resident = residents[texture.get()];
+  if (resident.texture.expired() || resident.revision != texture->revision) {
+    resident = {.texture = texture, .revision = texture->revision};
+    std::visit([&](const auto& source) { Fill(resident, texture->size, source); }, texture->source);
+  }
+  resident.lastUsedFrame = frame;
+  return resident;
+}
+
+void Renderer::Fill(Resident& resident, Pixels size, const std::filesystem::path& file) {
+  std::optional<Bitmap> bitmap;
+  if (std::filesystem::exists(file)) bitmap = Bitmap::DecodePng(ReadFile(file), MAX_TEXTURE_SIDE);
+  if (!bitmap) {
+    Log::Error("Cannot read the picture {}", file.string());
+    bitmap.emplace(Pixels(1));
+  }
+  Fill(resident, size, *bitmap);
+}
+
+void Renderer::Fill(Resident& resident, Pixels, const Bitmap& bitmap) {
+  resident.surface = std::make_unique<Surface>(bitmap.size, bitmap.pixels.data());
+  resident.isOpaque = std::ranges::all_of(bitmap.pixels, [](Rgba pixel) { return pixel.a == 255; });
+}
+
+void Renderer::Fill(Resident& resident, Pixels size, const Texture::Rendered& rendered) {
+  resident.surface = std::make_unique<Surface>(size, nullptr);
+  Render(*rendered.list, resident.surface.get(), {0, 0}, size);
+}
+
+void Renderer::Fill(Resident& resident, Pixels size, const Texture::Blurred& blurred) {
+  const Surface& sharp = *Load(blurred.sharp).surface;
+  Surface halfway(size, nullptr);
+  resident.surface = std::make_unique<Surface>(size, nullptr);
+  BlurPass(sharp, halfway, {blurred.radius, 0});
+  BlurPass(halfway, *resident.surface, {0, blurred.radius});
+}
+
+void Renderer::BlurPass(const Surface& from, Surface& to, Vec2 radius) const {
+  static constexpr std::array<PackedVertex, 3> COVERING{{{{-1, -1}, {0, 0}}, {{3, -1}, {2, 0}}, {{-1, 3}, {0, 2}}}};
+  to.BindAsTarget();
+  from.Bind();
+  glViewport(0, 0, to.size.x, to.size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  SetUniform(blurProgram, "toClip", {1, 1});
+  SetUniform(blurProgram, "radius", radius / Vec2(to.size));
+  Upload(COVERING);
+  glDrawArrays(GL_TRIANGLES, 0, COVERING.size());
+}
+
+void Renderer::EndFrame() {
+  std::erase_if(residents, [this](const auto& entry) {
+    return entry.second.texture.expired() || frame - entry.second.lastUsedFrame > MAX_IDLE_FRAMES;
+  });
+
+  const auto bytesOf = [](const Resident& resident) {
+    return sizeof(Rgba) * resident.surface->size.x * resident.surface->size.y;
+  };
+  size_t bytes = 0;
+  for (const Resident& resident : std::views::values(residents)) bytes += bytesOf(resident);
+  while (bytes > TEXTURE_BUDGET_BYTES) {
+    const auto oldest =
+        std::ranges::min_element(residents, {}, [](const auto& entry) { return entry.second.lastUsedFrame; });
+    if (oldest->second.lastUsedFrame == frame) break;
+    bytes -= bytesOf(oldest->second);
+    residents.erase(oldest);
+  }
+  ++frame;
+}
+
+}  // namespace Chainkeep

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/graphics/draw_list.h"
+#include "platform/graphics/texture.h"
+
+namespace Chainkeep {
+
+/// Draws lists with OpenGL ES 2, in a context that must stay current for as long as it lives; its programs and
+/// buffer go with that context. It is written for software drawing, where the cost is in the pixels: it skips
+/// what an opaque backdrop hides, and blends only what needs it.
+class Renderer {
+ public:
+  Renderer();
+
+  /// Draws into that part of the window, with black around it.
+  void Draw(const DrawList& list, Pixels offset, Pixels size);
+  Bitmap DrawToBitmap(const DrawList& list, Pixels size);
+
+ private:
+  /// Pixels on the graphics card.
+  class Surface {
+   public:
+    Surface(Pixels size, const Rgba* pixels);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    void Bind() const;
+    /// Sends all drawing here.
+    void BindAsTarget();
+
+    const Pixels size;
+
+   private:
+    uint32_t texture = 0, framebuffer = 0;
+  };
+
+  struct Resident {
+    std::weak_ptr<const Texture> texture;
+    std::unique_ptr<Surface> surface;
+    int revision = 0;
+    bool isOpaque = true;
+    int64_t lastUsedFrame = 0;
+  };
+
+  Resident& Load(const std::shared_ptr<const Texture>& texture);
+  void Fill(Resident& resident, Pixels size, const std::filesystem::path& file);
+  void Fill(Resident& resident, Pixels size, const Bitmap& bitmap);
+  void Fill(Resident& resident, Pixels size, const Texture::Rendered& rendered);
+  void Fill(Resident& resident, Pixels size, const Texture::Blurred& blurred);
+  /// Onto the window if there is no target.
+  void Render(const DrawList& list, Surface* target, Pixels offset, Pixels size);
+  void BlurPass(const Surface& from, Surface& to, Vec2 radius) const;
+  void EndFrame();
+
+  uint32_t plainProgram, texturedProgram, blurProgram;
+  std::unordered_map<const Texture*, Resident> residents;
+  int64_t frame = 0;
+};
+
+}  // namespace Chainkeep
