@@ -10,7 +10,8 @@ namespace Chainkeep {
 /// A box in its node's local space that rays can hit while it is live.
 class BoxCollider : public Component {
  public:
-  BoxCollider(std::string layer, Vec3 size, Vec3 center = {}) : layer(std::move(layer)), size(size), center(center) {}
+  BoxCollider(std::string layer, Vec3 size, Vec3 center = {})
+      : layer(std::move(layer)), size(size), center(center) {}
 
   void Awake() override;
   /// How far along the ray it enters the box. A ray that starts inside does not hit.

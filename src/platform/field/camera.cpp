@@ -38,7 +38,9 @@ Camera& Camera::Main() {
   return *cameras.front();
 }
 
-float Camera::CanvasUnitsPerWorldUnit() const { return Service<Screen>().CanvasSize().y / (2 * orthographicSize); }
+float Camera::CanvasUnitsPerWorldUnit() const {
+  return Service<Screen>().CanvasSize().y / (2 * orthographicSize);
+}
 
 Mat4 Camera::Projection() const {
   Mat4 matrix(glm::mat3_cast(glm::conjugate(GetNode().WorldRotation())) * CanvasUnitsPerWorldUnit());
@@ -52,7 +54,9 @@ Vec2 Camera::WorldToCanvas(Vec3 point) const {
   return view ? Vec2(view->ToWorld({inPicture, 0})) : inPicture;
 }
 
-Vec2 Camera::WorldToScreen(Vec3 point) const { return Service<Screen>().CanvasToScreen(WorldToCanvas(point)); }
+Vec2 Camera::WorldToScreen(Vec3 point) const {
+  return Service<Screen>().CanvasToScreen(WorldToCanvas(point));
+}
 
 Vec2 Camera::WorldToLocal(const Node& interfaceNode, Vec3 point) const {
   return interfaceNode.ToLocal({WorldToCanvas(point), 0});
@@ -60,7 +64,8 @@ Vec2 Camera::WorldToLocal(const Node& interfaceNode, Vec3 point) const {
 
 Vec3 Camera::CanvasToWorld(Vec2 point, float depth) const {
   const Vec2 inPicture = view ? Vec2(view->ToLocal({point, 0})) : point;
-  return GetNode().WorldPosition() + GetNode().WorldRotation() * Vec3(inPicture / CanvasUnitsPerWorldUnit(), depth);
+  return GetNode().WorldPosition() +
+         GetNode().WorldRotation() * Vec3(inPicture / CanvasUnitsPerWorldUnit(), depth);
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 point, float depth) const {

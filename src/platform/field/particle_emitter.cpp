@@ -1,12 +1,12 @@
 #include "platform/field/particle_emitter.h"
 
-#include "platform/storage/math_json.h"
+#include "platform/storage/record_json.h"
 
 namespace Chainkeep {
 
-CHAINKEEP_RECORD(ParticleEmitter, sprites, flipBook, blend, facing, delay, duration, rate, burst, loop, life, shape,
-                 offset, extent, leavesTrail, velocity, scatter, outwardSpeed, gravity, drag, size, stretch, angle,
-                 spin, colors, sizeOverLife, alphaOverLife, colorOverLife)
+CHAINKEEP_RECORD(ParticleEmitter, sprites, flipBook, blend, facing, delay, duration, rate, burst, loop, life,
+                 shape, offset, extent, leavesTrail, velocity, scatter, outwardSpeed, gravity, drag, size,
+                 stretch, angle, spin, colors, sizeOverLife, alphaOverLife, colorOverLife)
 
 void ReadJson(const JsonNode& in, ParticleEmitter& emitter) {
   ReadJson<ParticleEmitter>(in, emitter);

@@ -10,8 +10,8 @@ namespace Chainkeep {
 
 class JsonNode;
 
-/// Where particles are born, within the emitter's `extent`. `ring` and `disc` lie on the ground (x-z); `circle`
-/// is a ring that stands upright (x-y).
+/// Where particles are born, within the emitter's `extent`. `ring` and `disc` lie on the ground (x-z);
+/// `circle` is a ring that stands upright (x-y).
 enum class EEmitterShape { box, sphere, disc, ring, circle };
 /// How a particle's picture is turned: to the viewer, to the viewer with its right side leading the way, or
 /// flat on the ground.
@@ -42,7 +42,8 @@ struct ParticleEmitter {
   /// Particles stay where they were born as the node moves on, which makes a trail.
   bool leavesTrail = false;
 
-  /// The first velocity is `velocity`, plus up to `scatter` either way, plus `outwardSpeed` away from the centre.
+  /// The first velocity is `velocity`, plus up to `scatter` either way, plus `outwardSpeed` away from the
+  /// centre.
   Vec3 velocity{}, scatter{};
   Range outwardSpeed{0, 0};
   Vec3 gravity{};

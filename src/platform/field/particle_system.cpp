@@ -27,11 +27,16 @@ Vec3 InCube(Random& random) { return {random.Range(-1, 1), random.Range(-1, 1), 
 Vec3 InShape(Random& random, EEmitterShape shape) {
   const float angle = random.Range(0, 2 * std::numbers::pi_v<float>), reach = std::sqrt(random.Value());
   switch (shape) {
-    case EEmitterShape::box: return InCube(random);
-    case EEmitterShape::sphere: return Normalized(InCube(random)) * reach;
-    case EEmitterShape::disc: return Vec3(std::cos(angle), 0, std::sin(angle)) * reach;
-    case EEmitterShape::ring: return {std::cos(angle), 0, std::sin(angle)};
-    case EEmitterShape::circle: return {std::cos(angle), std::sin(angle), 0};
+    case EEmitterShape::box:
+      return InCube(random);
+    case EEmitterShape::sphere:
+      return Normalized(InCube(random)) * reach;
+    case EEmitterShape::disc:
+      return Vec3(std::cos(angle), 0, std::sin(angle)) * reach;
+    case EEmitterShape::ring:
+      return {std::cos(angle), 0, std::sin(angle)};
+    case EEmitterShape::circle:
+      return {std::cos(angle), std::sin(angle), 0};
   }
   return {};
 }
@@ -50,8 +55,8 @@ Motion MotionAt(const ParticleEmitter& emitter, Random& random, float age) {
           launch * slowed + emitter.gravity * age};
 }
 
-void DrawParticle(DrawList& list, const ParticleEmitter& emitter, std::span<const Sprite> sprites, Random random,
-                  float age, Vec3 origin) {
+void DrawParticle(DrawList& list, const ParticleEmitter& emitter, std::span<const Sprite> sprites,
+                  Random random, float age, Vec3 origin) {
   const float progress = age / Pick(random, emitter.life);
   if (progress >= 1) return;
   const Motion motion = MotionAt(emitter, random, age);
@@ -62,7 +67,8 @@ void DrawParticle(DrawList& list, const ParticleEmitter& emitter, std::span<cons
   const Vec2 size(width, width * (sprite ? sprite.Size().y / sprite.Size().x : 1) / emitter.stretch);
 
   Color color = OverLife(emitter.colorOverLife, progress, WHITE);
-  if (!emitter.colors.empty()) color = color * emitter.colors[random.Next(0, static_cast<int>(emitter.colors.size()))];
+  if (!emitter.colors.empty())
+    color = color * emitter.colors[random.Next(0, static_cast<int>(emitter.colors.size()))];
   color.a *= OverLife(emitter.alphaOverLife, progress, 1.0f);
 
   float degrees = Pick(random, emitter.angle);
@@ -96,7 +102,8 @@ float ParticleSystem::Seconds() const { return static_cast<float>(Time::Now() - 
 
 bool ParticleSystem::IsPlaying() const {
   return IsLive() && std::ranges::any_of(emitters, [this](const ParticleEmitter& emitter) {
-           const float lastBirth = emitter.loop ? INFINITY : emitter.delay + (emitter.rate > 0 ? emitter.duration : 0);
+           const float lastBirth =
+               emitter.loop ? INFINITY : emitter.delay + (emitter.rate > 0 ? emitter.duration : 0);
            return Seconds() < std::min(lastBirth, stopSeconds) + LongestLife(emitter);
          });
 }
@@ -147,7 +154,8 @@ void ParticleSystem::DrawEmitter(DrawList& list, size_t index) const {
       if (birth < oldest || birth > std::min(now, stopSeconds)) continue;
       const int64_t number = int64_t{cycle} * perCycle + i;
       const Random random((number * std::ssize(emitters) + static_cast<int64_t>(index)) << 32 | seed);
-      DrawParticle(list, emitter, sprites, random, now - birth, emitter.leavesTrail ? PastOrigin(birth) : Vec3());
+      DrawParticle(list, emitter, sprites, random, now - birth,
+                   emitter.leavesTrail ? PastOrigin(birth) : Vec3());
     }
   }
 }

@@ -9,10 +9,11 @@
 
 namespace Chainkeep {
 
-/// Plays a list of emitters, first at the back, in the field or on a canvas. It starts whenever it is enabled.
+/// Plays a list of emitters, first at the back, in the field or on a canvas. It starts whenever it is
+/// enabled.
 ///
-/// No particle is stored: each is a function of a seed, its number and its age, worked out when it is drawn. So
-/// an effect that nobody sees costs nothing.
+/// No particle is stored: each is a function of a seed, its number and its age, worked out when it is drawn.
+/// So an effect that nobody sees costs nothing.
 class ParticleSystem : public Drawable {
  public:
   explicit ParticleSystem(std::vector<ParticleEmitter> emitters) : emitters(std::move(emitters)) {}

@@ -30,7 +30,8 @@ void SpriteAnimator::Update() {
   if (!current) return;
   seconds += Time::Delta() * speed;
   // A listener may play another state or replace this clip, so both are read anew for every frame.
-  while (!current->clip.frames.empty() && reached <= (seconds + Time::TOLERANCE) * current->clip.framesPerSecond) {
+  while (!current->clip.frames.empty() &&
+         reached <= (seconds + Time::TOLERANCE) * current->clip.framesPerSecond) {
     const SpriteClip& clip = current->clip;
     if (!clip.loop && reached >= std::ssize(clip.frames)) {
       if (!current->next.empty()) Play(current->next);

@@ -40,7 +40,9 @@ class Screen {
   Vec2 ScreenToCanvas(Vec2 point) const { return (point - Vec2(size) * 0.5f) / PixelsPerUnit(); }
   Vec2 CanvasToScreen(Vec2 point) const { return point * PixelsPerUnit() + Vec2(size) * 0.5f; }
   Vec2 WindowToCanvas(Vec2 point) const;
-  Vec2 CanvasToWindow(Vec2 point) const { return CanvasToScreen({point.x, -point.y}) + Vec2(ViewportOffset()); }
+  Vec2 CanvasToWindow(Vec2 point) const {
+    return CanvasToScreen({point.x, -point.y}) + Vec2(ViewportOffset());
+  }
 
  private:
   Pixels windowSize{}, size{};

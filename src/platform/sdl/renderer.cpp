@@ -11,8 +11,8 @@ namespace {
 
 using PackedVertex = DrawList::PackedVertex;
 
-/// Textures that the frame did not use are dropped, oldest first, while all of them together exceed the budget,
-/// and in any case after a while.
+/// Textures that the frame did not use are dropped, oldest first, while all of them together exceed the
+/// budget, and in any case after a while.
 constexpr size_t TEXTURE_BUDGET_BYTES = 48 << 20;
 constexpr int64_t MAX_IDLE_FRAMES = 60 * Time::FRAMES_PER_SECOND;
 constexpr int MAX_TEXTURE_SIDE = 4096;
@@ -58,7 +58,8 @@ constexpr const char* BLUR_SHADER = R"(
 
 GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
-  for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, VERTEX_SHADER), {GL_FRAGMENT_SHADER, fragmentShader}}) {
+  for (const auto& [kind, source] :
+       {std::pair(GL_VERTEX_SHADER, VERTEX_SHADER), {GL_FRAGMENT_SHADER, fragmentShader}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -82,7 +83,8 @@ void SetUniform(GLuint program, const char* name, Vec2 value) {
 }
 
 void Upload(std::span<const PackedVertex> vertices) {
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+               GL_STREAM_DRAW);
 }
 
 void DescribeAttribute(EAttribute attribute, int count, GLenum type, size_t offset) {
@@ -164,7 +166,9 @@ void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixe
   // A surface's rows run from the top, the window's from the bottom.
   const Vec2 toClip = Vec2(2, target ? -2 : 2) / list.CanvasRect().size;
   for (const GLuint program : {plainProgram, texturedProgram}) SetUniform(program, "toClip", toClip);
-  const auto toPixel = [&](Vec2 point) { return offset + Pixels(glm::round((point * toClip + 1.0f) * 0.5f * Vec2(size))); };
+  const auto toPixel = [&](Vec2 point) {
+    return offset + Pixels(glm::round((point * toClip + 1.0f) * 0.5f * Vec2(size)));
+  };
 
   for (const auto& [batch, resident] : std::views::reverse(visible)) {
     const Pixels a = toPixel(batch->clip.min), b = toPixel(batch->clip.Max());
@@ -216,7 +220,8 @@ void Renderer::Fill(Resident& resident, Pixels size, const Texture::Blurred& blu
 }
 
 void Renderer::BlurPass(const Surface& from, Surface& to, Vec2 radius) const {
-  static constexpr std::array<PackedVertex, 3> COVERING{{{{-1, -1}, {0, 0}}, {{3, -1}, {2, 0}}, {{-1, 3}, {0, 2}}}};
+  static constexpr std::array<PackedVertex, 3> COVERING{
+      {{{-1, -1}, {0, 0}}, {{3, -1}, {2, 0}}, {{-1, 3}, {0, 2}}}};
   to.BindAsTarget();
   from.Bind();
   glViewport(0, 0, to.size.x, to.size.y);

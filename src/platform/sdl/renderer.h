@@ -9,9 +9,9 @@
 
 namespace Chainkeep {
 
-/// Draws lists with OpenGL ES 2, in a context that must stay current for as long as it lives; its programs and
-/// buffer go with that context. It is written for software drawing, where the cost is in the pixels: it skips
-/// what an opaque backdrop hides, and blends only what needs it.
+/// Draws lists with OpenGL ES 2, in a context that must stay current for as long as it lives; its programs
+/// and buffer go with that context. It is written for software drawing, where the cost is in the pixels: it
+/// skips what an opaque backdrop hides, and blends only what needs it.
 class Renderer {
  public:
   Renderer();

@@ -23,15 +23,23 @@ constexpr int MAX_UNDRAWN_STEPS = 5;
 std::optional<EKey> KeyOf(const SDL_KeyboardEvent& event) {
   switch (event.keysym.sym) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return event.repeat ? std::nullopt : std::optional(EKey::escape);
+    case SDLK_AC_BACK:
+      return event.repeat ? std::nullopt : std::optional(EKey::escape);
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return EKey::enter;
-    case SDLK_BACKSPACE: return EKey::backspace;
-    case SDLK_LEFT: return EKey::left;
-    case SDLK_RIGHT: return EKey::right;
-    case SDLK_UP: return EKey::up;
-    case SDLK_DOWN: return EKey::down;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return EKey::enter;
+    case SDLK_BACKSPACE:
+      return EKey::backspace;
+    case SDLK_LEFT:
+      return EKey::left;
+    case SDLK_RIGHT:
+      return EKey::right;
+    case SDLK_UP:
+      return EKey::up;
+    case SDLK_DOWN:
+      return EKey::down;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -56,10 +64,14 @@ void WindowLoop::Step() {
 void WindowLoop::Dispatch(const SDL_Event& event) {
   Input& input = Service<Input>();
   switch (event.type) {
-    case SDL_QUIT: return Service<Device>().Quit();
-    case SDL_WINDOWEVENT: return DispatchWindow(event.window.event);
-    case SDL_MOUSEMOTION: return input.Move(ToCanvas(event.motion.x, event.motion.y));
-    case SDL_MOUSEWHEEL: return input.Wheel(event.wheel.preciseY);
+    case SDL_QUIT:
+      return Service<Device>().Quit();
+    case SDL_WINDOWEVENT:
+      return DispatchWindow(event.window.event);
+    case SDL_MOUSEMOTION:
+      return input.Move(ToCanvas(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+      return input.Wheel(event.wheel.preciseY);
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input.Press(ToCanvas(event.button.x, event.button.y));
       return;
@@ -70,12 +82,15 @@ void WindowLoop::Dispatch(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (const std::optional<EKey> key = KeyOf(event.key)) input.PressKey(*key);
       return;
-    case SDL_TEXTINPUT: return input.Type(event.text.text);
-    case SDL_TEXTEDITING: return input.Compose(event.edit.text);
+    case SDL_TEXTINPUT:
+      return input.Type(event.text.text);
+    case SDL_TEXTEDITING:
+      return input.Compose(event.edit.text);
     case SDL_TEXTEDITING_EXT:
       input.Compose(event.editExt.text);
       return SDL_free(event.editExt.text);
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -109,6 +124,8 @@ void WindowLoop::FollowTextFocus() {
   SDL_SetTextInputRect(&area);
 }
 
-Vec2 WindowLoop::ToCanvas(int x, int y) const { return Service<Screen>().WindowToCanvas(Vec2(x, y) * pixelsPerPoint); }
+Vec2 WindowLoop::ToCanvas(int x, int y) const {
+  return Service<Screen>().WindowToCanvas(Vec2(x, y) * pixelsPerPoint);
+}
 
 }  // namespace Chainkeep

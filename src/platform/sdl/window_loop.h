@@ -13,8 +13,8 @@ class WindowLoop {
  public:
   explicit WindowLoop(Display& display);
 
-  /// Waits until a frame is due and steps the world once. It draws only when it has caught up with the clock, so
-  /// a slow machine shows fewer frames of a game that runs at full speed.
+  /// Waits until a frame is due and steps the world once. It draws only when it has caught up with the clock,
+  /// so a slow machine shows fewer frames of a game that runs at full speed.
   void Step();
 
  private:

@@ -20,4 +20,14 @@ void ReadJson(const JsonNode& in, Color& color) {
   color = *parsed;
 }
 
+void WriteJson(JsonWriter& out, const Vec3& vector) {
+  WriteJson(out, std::array{vector.x, vector.y, vector.z});
+}
+
+void ReadJson(const JsonNode& in, Vec3& vector) {
+  std::array<float, 3> values{};
+  ReadJson(in, values);
+  vector = {values[0], values[1], values[2]};
+}
+
 }  // namespace Chainkeep

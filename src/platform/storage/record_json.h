@@ -47,6 +47,10 @@ inline void ReadJson(const JsonNode& in, std::string& value) { value = in.IsNull
 void WriteJson(JsonWriter& out, const Color& color);
 void ReadJson(const JsonNode& in, Color& color);
 
+/// A vector is written as [x, y, z].
+void WriteJson(JsonWriter& out, const Vec3& vector);
+void ReadJson(const JsonNode& in, Vec3& vector);
+
 template <class T>
 concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;
 
