@@ -1,5 +1,6 @@
 #include "platform/sdl/mixer.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "platform/core/log.h"

@@ -52,6 +52,7 @@ void WindowLoop::Step() {
   due = std::max(due, Clock::now() - MAX_LAG) + STEP;
 
   for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+  if (Service<Device>().IsQuitting()) return;
   World::Current().Step();
   FollowTextFocus();
 
