@@ -1,0 +1,110 @@
+#include "app/game.h"
+
+#include <random>
+
+#include "app/folders.h"
+#include "app/game_scenes.h"
+#include "platform/core/random.h"
+#include "platform/core/scenes.h"
+#include "platform/net/backend_connection.h"
+#include "platform/net/http_transport.h"
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/window_loop.h"
+#include "platform/storage/preferences.h"
+#include "server/embedded/stepped_transport.h"
+#include "server/embedded/threaded_transport.h"
+
+namespace Chainkeep {
+namespace {
+
+int64_t SystemSeed() {
+  std::random_device entropy;
+  return static_cast<int64_t>(uint64_t{entropy()} << 32 | entropy());
+}
+
+void SetUpDevice(const GameOptions& options) {
+  Device& device = Service<Device>();
+  if (!options.headless) device.UseSystem();
+  if (options.language) device.language = *options.language;
+  if (options.now) device.SetUtcNow(*options.now);
+  device.isDebugBuild = options.isDebugBuild;
+  Random::SeedWorld(options.seed.value_or(options.headless ? 0 : SystemSeed()));
+  Service<Screen>().Resize(options.size);
+}
+
+UtcTime SystemNow() { return floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); }
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : world(FindContentDir()) {
+  SetUpDevice(options);
+  OpenStorage(options);
+  ConnectBackend(options);
+  if (!options.headless) OpenWindow(options.size);
+
+  Scenes& scenes = Service<Scenes>();
+  RegisterGameScenes(scenes);
+  if (options.prepare) options.prepare(scenes);
+  scenes.Load(options.scene);
+}
+
+Game::~Game() = default;
+
+void Game::OpenStorage(const GameOptions& options) {
+  std::shared_ptr<IFileLayer> files = std::make_shared<MemoryFiles>();
+  if (!options.dataDir.empty()) files = std::make_shared<DataFolder>(options.dataDir);
+  Service<SaveFileStore>().Open(files);
+  Service<Preferences>().Open(files);
+  Service<Device>().focusLost.Subscribe(world, [] { Service<Preferences>().Flush(); });
+}
+
+void Game::ConnectBackend(const GameOptions& options) {
+  BackendConnection& connection = Service<BackendConnection>();
+  if (!options.server.empty()) {
+    const HttpTransport::Options remote{.url = options.server, .lockstep = options.headless};
+    return connection.Connect(std::make_unique<HttpTransport>(remote));
+  }
+
+  Server::ServiceOptions embedded{.developer = options.isDebugBuild, .replaceDamaged = true};
+  if (!options.dataDir.empty()) embedded.databaseFile = options.dataDir / "backend.db";
+  if (options.seed) embedded.idSeed = *options.seed;
+  if (options.headless) {
+    embedded.clock = [&device = Service<Device>()] { return device.UtcNow(); };
+    auto transport = std::make_unique<Server::SteppedTransport>(std::move(embedded));
+    steppedBackend = transport.get();
+    return connection.Connect(std::move(transport));
+  }
+  // On its own thread the backend may not ask the device for the time.
+  if (options.now) embedded.clock = [offset = *options.now - SystemNow()] { return SystemNow() + offset; };
+  connection.Connect(std::make_unique<Server::ThreadedTransport>(std::move(embedded)));
+}
+
+void Game::OpenWindow(Pixels size) {
+  display = std::make_unique<Display>("Chainkeep", size);
+  Service<Audio>().SetOutput(OpenSoundDevice());
+  windowLoop = std::make_unique<WindowLoop>(*display);
+}
+
+Server::SteppedTransport& Game::Backend() const {
+  if (!steppedBackend) throw std::logic_error("this game has no headless backend of its own");
+  return *steppedBackend;
+}
+
+void Game::Step() { windowLoop ? windowLoop->Step() : world.Step(); }
+
+void Game::Run() {
+  while (!Service<Device>().IsQuitting()) Step();
+  Quit();
+}
+
+void Game::Quit() {
+  Service<Device>().Quit();
+  Service<Preferences>().Flush();
+}
+
+void Game::SaveScreenshot(const std::filesystem::path& file) {
+  if (!display) display = std::make_unique<Display>();
+  display->Screenshot().SavePng(file);
+}
+
+}  // namespace Chainkeep
