@@ -13,7 +13,6 @@ struct AdEvent {
 
   EAdFormat format;
   EKind kind;
-  std::string unit;
   int errorCode = 0;
 };
 

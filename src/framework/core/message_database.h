@@ -9,6 +9,10 @@
 #include "framework/core/singleton.h"
 #include "platform/storage/record.h"
 
+namespace Chainkeep {
+class Label;
+}
+
 namespace Chainkeep::Tova {
 
 /// Fills in the parts of a text that are known only at run time.
@@ -42,6 +46,15 @@ class MessageDatabase : public SingletonDataAsset<MessageDatabase> {
   /// Both throw std::out_of_range for an unknown key. The raw text keeps its tags.
   std::string GetText(std::string_view key) const;
   const std::string& GetTextRaw(std::string_view key) const;
+
+  /// Replaces a label's text that begins with "$$" by the text of the key that follows.
+  void InterpretText(Label& label) const;
+  /// Interprets every label of the object and its descendants.
+  void ApplyAllUIText(Node& object) const;
+  /// The same over all loaded scenes, leaving the texts' tags unfilled.
+  void ApplyAllUIText() const;
+  /// Spread over frames, a hundred objects at a time.
+  Task<> ApplyAllUITextAsync(Node& object = World::Current().Root()) const;
 
   std::vector<TranslateText> translateTexts;
 

@@ -64,8 +64,9 @@ milliseconds Device::Monotonic() const {
 }
 
 void Device::OpenUrl(const std::string& url) const {
-  if (system) LaunchBrowser(url);
-  urlOpened.Emit(url);
+  const std::string& address = url.starts_with("market:") ? storePageUrl : url;
+  if (system) LaunchBrowser(address);
+  urlOpened.Emit(address);
 }
 
 void Device::Quit() {

@@ -30,7 +30,7 @@ class Device {
   /// Lets time pass on both clocks without any frames, as when the machine sleeps.
   void SkipTime(std::chrono::milliseconds duration) { skipped += duration; }
 
-  /// Hands an address to the browser.
+  /// Hands an address to the browser. A desktop has no app store, so "market:" links open `storePageUrl`.
   void OpenUrl(const std::string& url) const;
   const Stream<std::string>& UrlOpened() const { return urlOpened; }
 
@@ -48,6 +48,7 @@ class Device {
   ELanguage language = ELanguage::english;
   /// Local time minus UTC.
   std::chrono::seconds zoneOffset{0};
+  std::string storePageUrl;
   /// Set by chainkeep-dev.
   bool isDebugBuild = false;
   bool hapticsEnabled = true;
