@@ -1,0 +1,137 @@
+#include "platform/sdl/display.h"
+
+#include "platform/graphics/capture.h"
+#include "platform/graphics/drawable.h"
+#include "platform/graphics/screen.h"
+#include "platform/graphics/texture.h"
+#include "platform/storage/file_layer.h"
+#include "support/temp_dir.h"
+#include "support/world_test.h"
+
+namespace Chainkeep {
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+/// A picture from rows of the letters r, g and b, top row first. Any other letter is transparent.
+Sprite::Data Picture(const std::vector<std::string>& rows) {
+  Bitmap bitmap(Pixels(rows[0].size(), rows.size()));
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      const size_t channel = std::string_view("rgb").find(rows[y][x]);
+      if (channel < 3) bitmap.At(x, y)[static_cast<int>(channel)] = bitmap.At(x, y).a = 255;
+    }
+  }
+  return {.texture = std::make_shared<Texture>(bitmap.size, bitmap), .size = bitmap.size};
+}
+
+/// Draws real pixels off screen, one to a canvas unit.
+class DisplayTest : public WorldTest {
+ protected:
+  struct Painter : RenderPass {
+    void Render(DrawList& list) const override { paint(list); }
+    int DrawOrder() const override { return 0; }
+
+    std::function<void(DrawList&)> paint;
+  };
+
+  void Shoot(std::function<void(DrawList&)> paint) {
+    Service<Screen>().Resize(Screen::REFERENCE_SIZE);
+    painter.paint = std::move(paint);
+    shot = display.Screenshot();
+  }
+
+  /// The colour of the pixel above and to the right of a canvas point, as one hexadecimal digit a channel.
+  std::string At(int x, int y) const {
+    const Rgba pixel = shot.At(360 + x, 639 - y);
+    return fmt::format("{:x}{:x}{:x}", (pixel.r + 8) / 17, (pixel.g + 8) / 17, (pixel.b + 8) / 17);
+  }
+
+  Display display;
+  Painter& painter = root.AddChild("Painter").Add<Painter>();
+  Bitmap shot;
+};
+
+TEST_F(DisplayTest, BlendsClipsAndRestoresItsState) {
+  Shoot([](DrawList& list) {
+    list.DrawRect(list.CanvasRect(), BLUE);
+    {
+      const auto saved = list.Save();
+      list.Translate({100, 100, 0});
+      list.Clip({{0, 0}, {50, 50}});
+      list.Fade(0.4f);
+      list.DrawRect(list.CanvasRect(), RED);
+    }
+    list.state.blend = EBlend::additive;
+    list.DrawRect({{-50, -50}, {10, 10}}, GREEN);
+  });
+  EXPECT_EQ(At(100, 149), "609");
+  EXPECT_EQ(At(99, 149), "00f");
+  EXPECT_EQ(At(100, 150), "00f");
+  EXPECT_EQ(At(-45, -45), "0ff");
+}
+
+TEST_F(DisplayTest, SlicesTilesFillsAndTrims) {
+  Sprite::Data framed = Picture({"rrrrrr", "rrrrrr", "ggbbgg", "ggbbgg", "gggggg", "gggggg"});
+  framed.border = {2, 2, 2, 2};
+  Sprite::Data trimmed = Picture({"r"});
+  trimmed.trim = {{0.5f, 0.5f}, {0.5f, 0.5f}};
+  Shoot([&](DrawList& list) {
+    list.DrawSliced(Sprite(framed), {{0, 0}, {100, 100}});
+    list.DrawTiled(Sprite(Picture({"rgb"})), {{0, 200}, {10, 1}}, WHITE, {1 / 3.0f, 0});
+    list.DrawFilled({}, {{-100, -100}, {100, 100}}, EFill::clockwise, 0.25f);
+    list.DrawFilled(Sprite(trimmed), {{-200, 0}, {100, 100}}, EFill::fromTop, 0.25f);
+  });
+  EXPECT_EQ(At(50, 98) + At(50, 50) + At(1, 50) + At(50, 1), "f00" "00f" "0f0" "0f0");
+  EXPECT_EQ(At(0, 200) + At(1, 200) + At(9, 200) + At(10, 200), "00f" "f00" "00f" "000");
+  EXPECT_EQ(At(-10, -10) + At(-10, -90) + At(-90, -10), "fff" "000" "000");
+  EXPECT_EQ(At(-110, 90) + At(-110, 70) + At(-190, 90), "f00" "000" "000");
+}
+
+TEST_F(DisplayTest, OnlyAnOpaqueBackdropSparesWhatIsBehindIt) {
+  const auto behind = std::make_shared<Texture>(Pixels(1), std::filesystem::path("missing.png"));
+  const auto shootThrough = [&](const std::string& pixel) {
+    Shoot([&](DrawList& list) {
+      list.DrawRect(list.CanvasRect(), GREEN);
+      list.DrawTexture(behind, {{0, 0}, {9, 9}}, {}, WHITE);
+      list.DrawSprite(Sprite(Picture({pixel})), list.CanvasRect());
+    });
+    return At(0, 0);
+  };
+  EXPECT_EQ(shootThrough("r"), "f00");
+  const ExpectedError loaded("Cannot read the picture missing.png");
+  EXPECT_EQ(shootThrough(" "), "0f0");
+}
+
+TEST_F(DisplayTest, ACaptureKeepsItsWayUpAndBlursAcrossEdges) {
+  const Sprite still = Capture([](DrawList& list) { list.DrawRect({{0, 0}, {360, 640}}, RED); }, 0.5f);
+  Shoot([&](DrawList& list) { list.DrawSprite(Blur(still, 40), list.CanvasRect()); });
+  EXPECT_EQ(At(100, 100) + At(100, -100) + At(-100, 100), "f00" "000" "000");
+  for (const std::string& nearEdge : {At(-10, 100), At(100, -10), At(10, 100)}) {
+    EXPECT_THAT(nearEdge, testing::MatchesRegex("[2-d]00"));
+  }
+}
+
+TEST_F(DisplayTest, SpritesComeFromTheAtlasOrFromCheckedBytes) {
+  const Sprite shadow = Sprite::Find("battle/shadow");
+  EXPECT_EQ(shadow.Size(), Vec2(72, 28));
+  Shoot([&](DrawList& list) {
+    list.DrawRect(list.CanvasRect(), WHITE);
+    list.DrawSprite(shadow, shadow.Bounds());
+  });
+  EXPECT_NE(At(0, 0), "fff");
+  EXPECT_EQ(At(-35, 13), "fff");
+
+  const TempDir dir;
+  shot.SavePng(dir.Path() / "shot.png");
+  const std::string png = ReadFile(dir.Path() / "shot.png");
+  EXPECT_EQ(Sprite::Decode(png).Size(), Screen::REFERENCE_SIZE);
+  EXPECT_FALSE(Sprite::Decode(png, 1279));
+  EXPECT_FALSE(Sprite::Decode(png.substr(0, 100)));
+  EXPECT_FALSE(Sprite::Find(""));
+  const ExpectedError unknown("No sprite is named battle/nothing");
+  EXPECT_FALSE(Sprite::Find("battle/nothing"));
+}
+
+}  // namespace
+}  // namespace Chainkeep
