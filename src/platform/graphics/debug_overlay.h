@@ -16,7 +16,7 @@ class OverlayPainter {
   /// A dark translucent plate.
   void Box(Rect pixels) const;
   /// Literal text from the top left, wrapped and clipped.
-  void Label(Rect pixels, std::string text, Color color = WHITE, float sizeInPixels = 14) const;
+  void Label(Rect pixels, std::string text, Color color = WHITE, float sizeInPixels = 10) const;
 
  private:
   Rect ToCanvas(Rect pixels) const;

@@ -23,16 +23,21 @@ class FieldTest : public WorldTest {
     RenderPass::RenderAll(list);
     std::vector<Vec2> centers;
     const auto& vertices = list.Vertices();
-    for (size_t i = 0; i < vertices.size(); i += 6) centers.push_back((vertices[i].position + vertices[i + 2].position) / 2.0f);
+    for (size_t i = 0; i < vertices.size(); i += 6)
+      centers.push_back((vertices[i].position + vertices[i + 2].position) / 2.0f);
     return centers;
   }
 
   ParticleSystem& AddParticles(Node& parent, std::string_view json) {
-    return parent.AddChild("Effect").Add<ParticleSystem>(std::vector{FromJson<ParticleEmitter>(json, EJsonMode::strict)});
+    return parent.AddChild("Effect").Add<ParticleSystem>(
+        std::vector{FromJson<ParticleEmitter>(json, EJsonMode::strict)});
   }
 
   /// Looks down at the origin; one world unit is 100 canvas units.
-  Camera& camera = root.AddChild("Camera").SetLocalAngles({30, 0, 0}).SetLocalPosition({0, 5, -8.66025f}).Add<Camera>(6.4f);
+  Camera& camera = root.AddChild("Camera")
+                       .SetLocalAngles({30, 0, 0})
+                       .SetLocalPosition({0, 5, -8.66025f})
+                       .Add<Camera>(6.4f);
   Canvas& canvas = root.AddChild("Canvas").Add<Canvas>();
   Node& view = canvas.GetNode().AddChild("View").Add<CameraView>(camera).GetNode();
 };
@@ -69,7 +74,9 @@ TEST_F(FieldTest, ARayHitsTheNearestLiveBoxOfItsLayer) {
   lane.Add<BoxCollider>("Lanes", Vec3(1, 0, 1));
   root.AddChild("Below").SetLocalPosition({0, -1, 0}).Add<BoxCollider>("Lanes", Vec3(2, 0.2f, 20));
   root.AddChild("Roof").SetLocalPosition({0, 1, 0}).Add<BoxCollider>("Other", Vec3(50, 0.1f, 50));
-  const auto cast = [&](Vec2 point, float reach = 1000) { return Raycast(camera.CanvasToRay(point), "Lanes", reach); };
+  const auto cast = [&](Vec2 point, float reach = 1000) {
+    return Raycast(camera.CanvasToRay(point), "Lanes", reach);
+  };
 
   EXPECT_THAT(cast({90, 100}).value().point, IsNear(Vec3(0.9f, 0, 2)));
   EXPECT_FALSE(cast({110, 100}));
@@ -79,8 +86,8 @@ TEST_F(FieldTest, ARayHitsTheNearestLiveBoxOfItsLayer) {
 }
 
 TEST_F(FieldTest, ParticlesFlyOnACanvasAndTheirNodeGoesWithTheLast) {
-  ParticleSystem& system =
-      AddParticles(canvas.GetNode(), R"({"burst": 2, "life": [2, 2], "velocity": [30, 0, 0], "gravity": [0, -20, 0]})");
+  ParticleSystem& system = AddParticles(
+      canvas.GetNode(), R"({"burst": 2, "life": [2, 2], "velocity": [30, 0, 0], "gravity": [0, -20, 0]})");
   system.destroyWhenDone = true;
   const Handle<Node> node = system.GetNode();
   world.Run(1);

@@ -32,7 +32,8 @@ TEST_F(TextTest, WrapsByTheRulesOfBothLanguages) {
 }
 
 TEST_F(TextTest, TagsNestAndAnythingElseShowsAsWritten) {
-  const auto letters = ParseMarkup("<color=#ff0000>a<size=50%>b<color=blue>c</color>d</size></color>e", {.size = 20});
+  const auto letters =
+      ParseMarkup("<color=#ff0000>a<size=50%>b<color=blue>c</color>d</size></color>e", {.size = 20});
   std::vector<std::pair<float, Color>> looks;
   for (const Letter& letter : letters) looks.emplace_back(letter.size, letter.color);
   const Color red{1, 0, 0}, blue{0, 0, 1};

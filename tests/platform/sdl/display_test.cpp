@@ -82,10 +82,24 @@ TEST_F(DisplayTest, SlicesTilesFillsAndTrims) {
     list.DrawFilled({}, {{-100, -100}, {100, 100}}, EFill::clockwise, 0.25f);
     list.DrawFilled(Sprite(trimmed), {{-200, 0}, {100, 100}}, EFill::fromTop, 0.25f);
   });
-  EXPECT_EQ(At(50, 98) + At(50, 50) + At(1, 50) + At(50, 1), "f00" "00f" "0f0" "0f0");
-  EXPECT_EQ(At(0, 200) + At(1, 200) + At(9, 200) + At(10, 200), "00f" "f00" "00f" "000");
-  EXPECT_EQ(At(-10, -10) + At(-10, -90) + At(-90, -10), "fff" "000" "000");
-  EXPECT_EQ(At(-110, 90) + At(-110, 70) + At(-190, 90), "f00" "000" "000");
+  EXPECT_EQ(At(50, 98) + At(50, 50) + At(1, 50) + At(50, 1),
+            "f00"
+            "00f"
+            "0f0"
+            "0f0");
+  EXPECT_EQ(At(0, 200) + At(1, 200) + At(9, 200) + At(10, 200),
+            "00f"
+            "f00"
+            "00f"
+            "000");
+  EXPECT_EQ(At(-10, -10) + At(-10, -90) + At(-90, -10),
+            "fff"
+            "000"
+            "000");
+  EXPECT_EQ(At(-110, 90) + At(-110, 70) + At(-190, 90),
+            "f00"
+            "000"
+            "000");
 }
 
 TEST_F(DisplayTest, OnlyAnOpaqueBackdropSparesWhatIsBehindIt) {
@@ -106,7 +120,10 @@ TEST_F(DisplayTest, OnlyAnOpaqueBackdropSparesWhatIsBehindIt) {
 TEST_F(DisplayTest, ACaptureKeepsItsWayUpAndBlursAcrossEdges) {
   const Sprite still = Capture([](DrawList& list) { list.DrawRect({{0, 0}, {360, 640}}, RED); }, 0.5f);
   Shoot([&](DrawList& list) { list.DrawSprite(Blur(still, 40), list.CanvasRect()); });
-  EXPECT_EQ(At(100, 100) + At(100, -100) + At(-100, 100), "f00" "000" "000");
+  EXPECT_EQ(At(100, 100) + At(100, -100) + At(-100, 100),
+            "f00"
+            "000"
+            "000");
   for (const std::string& nearEdge : {At(-10, 100), At(100, -10), At(10, 100)}) {
     EXPECT_THAT(nearEdge, testing::MatchesRegex("[2-d]00"));
   }
