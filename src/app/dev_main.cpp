@@ -1,7 +1,11 @@
+#include <fstream>
+#include <iostream>
+
 #include <fmt/ranges.h>
 
 #include "app/command_line.h"
 #include "devtools/developer_scenes.h"
+#include "devtools/driver/script.h"
 #include "platform/core/scenes.h"
 
 namespace Chainkeep {
@@ -14,10 +18,16 @@ std::string SceneList() {
 }
 
 void Run(CommandLine line) {
+  std::ifstream file(line.script);
+  const bool readsFile = !line.script.empty() && line.script != "-";
+  if (readsFile && !file) throw std::runtime_error("cannot read the script " + line.script);
+
   line.game.prepare = RegisterDeveloperScenes;
   Game game(line.game);
-  if (!line.script.empty()) throw std::runtime_error("this build has no driver to run scripts");
-  game.Run();
+  if (line.script.empty()) return game.Run();
+  Driver driver([&] { game.Step(); });
+  RunScript(driver, readsFile ? file : std::cin, std::cout, std::bind_front(&Game::SaveScreenshot, &game));
+  game.Quit();
 }
 
 }  // namespace

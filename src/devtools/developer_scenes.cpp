@@ -1,9 +1,10 @@
 #include "devtools/developer_scenes.h"
 
+#include "devtools/gallery/gallery.h"
 #include "platform/core/scenes.h"
 
 namespace Chainkeep {
 
-void RegisterDeveloperScenes([[maybe_unused]] Scenes& scenes) {}
+void RegisterDeveloperScenes(Scenes& scenes) { scenes.Register("Gallery", BuildGallery); }
 
 }  // namespace Chainkeep

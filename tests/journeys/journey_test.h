@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "devtools/developer_scenes.h"
+#include "devtools/driver/driver.h"
 #include "support/expected_error.h"
 #include "support/temp_dir.h"
 
@@ -30,6 +31,7 @@ class JourneyTest : public testing::Test {
   TempDir dataDir;
   GameOptions options{.dataDir = dataDir.Path(), .headless = true, .prepare = RegisterDeveloperScenes};
   std::optional<Game> game;
+  Driver driver{[this] { game->Step(); }};
 };
 
 }  // namespace Chainkeep

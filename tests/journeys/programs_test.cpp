@@ -1,6 +1,7 @@
 #include "journeys/journey_test.h"
 #include "journeys/shell.h"
 #include "platform/core/scenes.h"
+#include "platform/storage/file_layer.h"
 #include "platform/storage/preferences.h"
 
 namespace Chainkeep {
@@ -30,6 +31,7 @@ TEST_F(ProgramsTest, AFailedStartGivesOneClearLine) {
       {"chainkeep --server example.org", "--server"},
       {"chainkeep-dev --now tomorrow", "--now"},
       {"chainkeep-dev --headless --scene Nowhere", "Nowhere"},
+      {"chainkeep-dev --headless --script missing.txt", "missing.txt"},
       {"chainkeep --data-dir /proc/chainkeep", "/proc/chainkeep"},
       {"chainkeep --data-dir \"$PWD\"", dataDir.Path()},
       {"XDG_RUNTIME_DIR=$PWD chainkeep --data-dir other", "display"},
@@ -40,6 +42,17 @@ TEST_F(ProgramsTest, AFailedStartGivesOneClearLine) {
     EXPECT_THAT(result.output, testing::AllOf(HasSubstr(clue), testing::MatchesRegex("chainkeep[^\n]*\n")))
         << command;
   }
+}
+
+TEST_F(ProgramsTest, AScriptTakesAScreenshotWithNoDisplayAndFailsLoudly) {
+  const std::string gallery = " | chainkeep-dev --headless --size 360x800 --scene Gallery --script -";
+  const ShellResult shot = Run(R"(printf 'wait 1\ntree\nshot g.png\nquit\n')" + gallery);
+  ASSERT_EQ(shot.exitCode, 0) << shot.output;
+  EXPECT_THAT(shot.output, HasSubstr("Gallery"));
+  EXPECT_EQ(Bitmap::DecodePng(ReadFile(dataDir.Path() / "g.png"), 800).value().size, Pixels(360, 800));
+
+  EXPECT_EQ(Run("echo tap Nothing" + gallery).exitCode, 1);
+  EXPECT_EQ(Run("echo shot /proc/g.png" + gallery).exitCode, 1);
 }
 
 TEST_F(ProgramsTest, PreferencesSurviveQuittingAndFocusLossButNotACrash) {
