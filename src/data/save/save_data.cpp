@@ -54,14 +54,14 @@ void SaveData::LoadMain() {
 }
 
 void SaveData::ReadNewestUsable() {
-  damagedSlots.clear();
+  holdsOnlyDamagedFiles = false;
   if (ReadSlot(false) == ELoadResult::success) {
     Log::Info("Load success");
   } else if (ReadSlot(true) == ELoadResult::success) {
     Log::Info("Load previous data");
   } else {
     Log::Error("Load failed!!!");
-    for (const int damaged : ExistingSlots()) damagedSlots.insert(damaged);
+    holdsOnlyDamagedFiles = true;
   }
   isLoaded = true;
 }
@@ -101,8 +101,9 @@ void SaveData::SaveMain() {
 
 void SaveData::Write() {
   SaveFileStore& store = Service<SaveFileStore>();
-  for (; !damagedSlots.empty(); damagedSlots.erase(damagedSlots.begin())) {
-    store.MoveAside(FileName(*damagedSlots.begin()));
+  if (holdsOnlyDamagedFiles) {
+    for (const int damaged : ExistingSlots()) store.MoveAside(FileName(damaged));
+    holdsOnlyDamagedFiles = false;
   }
   data.SaveDateTimeString() = ToTimeText(Service<Device>().UtcNow());
   std::optional<SaveMainData> amended;
@@ -115,7 +116,6 @@ void SaveData::Write() {
 
 void SaveData::DeleteAllData() {
   for (const int slot : {0, 1}) Service<SaveFileStore>().Delete(FileName(slot));
-  Instance().damagedSlots.clear();
   Service<Preferences>().DeleteAll();
   Service<Preferences>().Flush();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <set>
 #include <string>
 
 #include "data/save/save_main_data.h"
@@ -90,8 +88,8 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
   bool IsLessonDue(int floor, ETutorial lesson) const;
 
   SaveMainData data;
-  int slot = 1;                ///< The file last read or written; the next write goes to the other.
-  std::set<int> damagedSlots;  ///< Files to move aside before the next write, since none could be loaded.
+  int slot = 1;                        ///< The file last read or written; the next write goes to the other.
+  bool holdsOnlyDamagedFiles = false;  ///< None could be loaded: the next write moves them aside first.
   bool isLoaded = false;
   bool isRequestSaveMain = false;
   Subject<std::string> onFailed;

@@ -1,10 +1,10 @@
 #include "platform/storage/save_file_store.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/storage/preferences.h"
 #include "support/expected_error.h"
+#include "support/temp_dir.h"
 
 namespace Chainkeep {
 namespace {
@@ -74,7 +74,8 @@ TEST(SaveFileStore, NoticesEveryChangedByteAndEveryCut) {
 }
 
 TEST(DataFolder, KeepsFilesAndRefusesASecondGame) {
-  const auto path = std::filesystem::path(testing::TempDir()) / fmt::format("chainkeep-data-{}", getpid());
+  const TempDir folder;
+  const auto path = folder.Path() / "data";
   {
     SaveFileStore store;
     store.Open(std::make_shared<DataFolder>(path));
@@ -90,7 +91,6 @@ TEST(DataFolder, KeepsFilesAndRefusesASecondGame) {
   EXPECT_FALSE(store.Exists("slot"));
   EXPECT_EQ(store.Read("slot.damaged1", "main"), "first");
   EXPECT_EQ(store.Read("slot.damaged2", "main"), "second");
-  remove_all(path);
 }
 
 TEST(Preferences, ReachTheFilesOnlyByAFlushThatSucceeds) {

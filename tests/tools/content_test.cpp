@@ -1,0 +1,110 @@
+#include "common/files.h"
+#include "content/table_rule.h"
+#include "data/fighters/fighter_database.h"
+#include "data/fighters/skill_database.h"
+#include "support/world_test.h"
+
+namespace Chainkeep::Content {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Trap {
+  std::string name;
+  ETeam team = ETeam::neutral;
+  std::vector<int> lanes;
+};
+CHAINKEEP_RECORD(Trap, name, team, lanes)
+
+TEST(Sheet, ReadsQuotesCommentsAndAlignedColumns) {
+  const Sheet sheet = Sheet::Parse("# a, \"b\n\n a ,, \" b,\"\"\n\" ,,\r\nc,\"\"", "s.csv");
+  ASSERT_EQ(sheet.rows.size(), 2);
+  EXPECT_THAT(sheet[0].cells, ElementsAre("a", "", " b,\"\n"));
+  EXPECT_THAT(sheet[1].cells, ElementsAre("c", ""));
+  EXPECT_EQ(sheet[1].place, "s.csv:5");
+}
+
+TEST(Sheet, MakesRecordsByItsHeaderAndNamesTheRowOfAMistake) {
+  const auto read = [](const char* text) { return Sheet::Parse(text, "s.csv").Records<Trap>(); };
+  EXPECT_THAT(read("lanes,(note),team,name\n0 2,deep,,pit\n,,Enemy"),
+              ElementsAre(testing::FieldsAre("pit", ETeam::neutral, ElementsAre(0, 2)),
+                          testing::FieldsAre("", ETeam::enemy, ElementsAre())));
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"team\nplayer\nally", "s.csv:3: \"ally\" is not a known name"},
+      {"lanes\n1 2.5", "s.csv:2: \"2.5\" is not a whole number"},
+      {"depth\n3", "s.csv:1: no field"},
+      {"name\na,b", "s.csv:2: has more cells"},
+      {"name\n\"pit", "s.csv:2: has a quote"},
+  };
+  for (const auto& [text, message] : mistakes) {
+    EXPECT_THAT([&] { read(text); }, ThrowsMessage<ContentError>(HasSubstr(message)));
+  }
+}
+
+/// Bakes a copy of the real sources, against the real art and sound.
+class Baking : public testing::Test {
+ protected:
+  Baking() {
+    for (const char* folder : {"tables", "texts"}) {
+      copy(fs::path(CHAINKEEP_CONTENT_SOURCES) / folder, sources.Path() / folder,
+           fs::copy_options::recursive);
+    }
+    for (const auto& entry : fs::directory_iterator(TestContentDir())) {
+      const fs::path name = entry.path().filename();
+      if (name != "tables") create_symlink(entry.path(), output.Path() / name);
+    }
+  }
+
+  /// The mistakes found once the first `from` in a file has become `to`.
+  std::vector<std::string> BakeWith(const std::string& file, std::string_view from, std::string_view to) {
+    const fs::path path = sources.Path() / file;
+    const std::string original = ReadFile(path);
+    Tools::WriteFile(path, std::string(original).replace(original.find(from), from.size(), to));
+    world.emplace(output.Path());
+    const std::vector<std::string> errors = TableRule::BakeAll(Sources(sources.Path()));
+    Tools::WriteFile(path, original);
+    return errors;
+  }
+
+  Tools::ScratchFolder sources, output;
+  std::optional<World> world;
+};
+
+TEST_F(Baking, ImportsSkillLevelsAndUnlocksKindsByTheirFirstDungeon) {
+  ASSERT_THAT(BakeWith("tables/dungeon_fighters.csv", "\nheavyWarrior0,", "\nheavyWarrior0, greatMage,"),
+              ElementsAre());
+  EXPECT_EQ(FighterDatabase::Instance().Get(EFighterKind::greatMage).unlockDungeon, 0);
+  EXPECT_EQ(FighterDatabase::Instance().Get(EFighterKind::wall0).unlockDungeon, -1);
+  const SkillData& blast = SkillDatabase::Instance().Get(EFighterSkillKind::rangeAttack);
+  EXPECT_TRUE(blast.isUnique);
+  EXPECT_EQ(blast.paramPerLevel.at(2).param.at(1).name, "radius");
+}
+
+TEST_F(Baking, NamesTheFileTheRowAndTheReason) {
+  const std::array<const char*, 4> cases[] = {
+      {"texts/fighters.csv", "intro_knight1", "intro_",
+       "fighters.csv: knight1: there is no text \"intro_knight1\""},
+      {"texts/fighters.csv", "intro_knight1", "unit_hp",
+       "the key \"unit_hp\" is already at texts/fighters.csv:"},
+      {"texts/fighters.csv", "\n", "\nhello,やあ\n", "texts/fighters.csv:2: lacks a language"},
+      {"texts/fighters.csv", "\n", "\nhello,🐈,cat\n", "hello: there is no glyph in the font for \"🐈\""},
+      {"texts/fighters.csv", "\n", "\nhello,#{paramI2},a\n", "hello: has an unknown tag"},
+      {"tables/parameters.json", "icons/gold", "icons/lead",
+       "propertyIcons: there is no sprite \"icons/lead\""},
+      {"tables/parameters.json", "freezeTime", "frezeTime",
+       "tables/parameters.json: frezeTime: unknown member"},
+      {"tables/decks.csv", "\n", "\nodd,\"none,1,0\"\n",
+       "tables/decks.csv: odd: there is no fighter \"none\""},
+      {"tables/player_levels.csv", "\n   0,", "\n", "has 12 cells, not 13"},
+      {"tables/relics.csv", "\ncomboHpUp,", "\nclubHpUp,", "tables/relics.csv: \"clubHpUp\" comes twice"},
+  };
+  for (const auto& [file, from, to, message] : cases) {
+    EXPECT_THAT(BakeWith(file, from, to), testing::Contains(HasSubstr(message)));
+  }
+}
+
+}  // namespace
+}  // namespace Chainkeep::Content
