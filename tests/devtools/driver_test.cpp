@@ -101,7 +101,7 @@ TEST_F(DriverTest, AFieldEditsByCharacterAndComposesJapanese) {
   driver.Type("鎖<b>long");
   driver.Tap("Password");
   EXPECT_THAT(results, testing::ElementsAre("a鎖<b>!"));
-  EXPECT_EQ(driver.TextOf("Password/Text"), "*********");
+  EXPECT_EQ(driver.TextOf("Password/Text"), "●●●●●●●●●");
 }
 
 TEST_F(DriverTest, NoTextOverflowsInEitherLanguageOrAnyShape) {

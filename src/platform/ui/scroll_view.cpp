@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_view.h"
 
 #include "platform/core/timers.h"
+#include "platform/ui/input.h"
 
 namespace Chainkeep {
 namespace {
@@ -96,6 +97,7 @@ void ScrollView::MeasureSpeed() {
 }
 
 void ScrollView::Coast() {
+  if (Service<Input>().WasPressed()) speed = 0;
   const float offset = Offset() + speed * Time::FIXED_STEP;
   const float inRange = std::clamp(offset, 0.0f, MaxOffset());
   speed *= offset == inRange ? SPEED_KEPT : SPEED_KEPT_BEYOND_END;

@@ -101,7 +101,7 @@ void TextField::OnKey(EKey key) {
 
 void TextField::Show() {
   std::u32string shown = std::u32string(text).insert(cursor, composition);
-  if (password) std::ranges::fill(shown, U'*');
+  if (password) std::ranges::fill(shown, U'●');
   display.SetText(EncodeUtf8(shown));
   placeholder.SetActive(shown.empty() && !IsEditing());
   caret.SetActive(IsEditing());

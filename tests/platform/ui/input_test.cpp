@@ -211,6 +211,11 @@ TEST_F(ScrollTest, ADragTakesThePressFromARowAndCoastsToRest) {
   EXPECT_GT(rest, 200);
   Step(10);
   EXPECT_EQ(list.Offset(), rest);
+
+  Touch({{0, 0}, {0, 30}, {0, 60}});
+  const float caught = list.Offset();
+  Touch({{0, 0}});
+  EXPECT_EQ(list.Offset(), caught) << "a press stops it";
 }
 
 TEST_F(ScrollTest, ItKeepsWithinItsContent) {
