@@ -11,7 +11,6 @@
 
 namespace Chainkeep {
 
-struct BackendError;
 class Label;
 
 /// The logos that cover start-up.
@@ -69,14 +68,15 @@ class SystemManager final : public Tova::SingletonComponent<SystemManager> {
   void LoadSaveData();
   void ShowSaveError(const std::string& reason);
   void RemoveCanvasIfDone();
-  void OnLoggedIn();
-  void InitTime();
+  Task<> LogIn();
+  Task<> InitTime();
+  Task<bool> FetchStats();
   Task<> LoadAsyncScene();
   Task<> OnBackendError();
 
   Parts parts;
   int latestVersion = std::numeric_limits<int>::min();
-  bool isSaveLoadError = false, isTimeSettled = false, logosEnded = false;
+  bool logosEnded = false;
 };
 
 }  // namespace Chainkeep

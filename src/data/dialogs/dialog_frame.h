@@ -10,6 +10,9 @@ namespace Chainkeep {
 
 class DialogFrame;
 
+/// After a press of the back key, further ones are dropped for this long.
+inline constexpr float BACK_KEY_PAUSE_SECONDS = 0.5f;
+
 /// The layer "OverlayDialog", which the shared dialogs have in common. It stays entered for as long as any of
 /// them is open, and hands the back key to the upper one.
 class DialogLayer final : public Component {
@@ -21,8 +24,7 @@ class DialogLayer final : public Component {
 
   void Awake() override;
   void Push(DialogFrame& dialog);
-  /// `onGone` does not run if the layer is entered again before it has faded out.
-  void Remove(DialogFrame& dialog, std::function<void()> onGone);
+  void Remove(DialogFrame& dialog);
 
   std::vector<Handle<DialogFrame>> dialogs;  ///< Bottom first.
   Handle<DialogFrame> leaving;               ///< The one that the layer is fading out with.

@@ -6,6 +6,8 @@
 namespace Chainkeep {
 
 inline constexpr float POP_SECONDS = 0.3f;
+/// How dark the screen gets behind a one-time pop-up.
+inline constexpr float POP_BACKDROP_ALPHA = 0.9f;
 
 /// Grows the node from nothing, overshooting a little.
 inline Tween PopIn(Node& node) {

@@ -9,6 +9,8 @@ namespace Chainkeep {
 class Image;
 class Label;
 
+std::string RelicLevelText(int copies);
+
 /// A relic's picture.
 class RelicIconView : public Component {
  public:

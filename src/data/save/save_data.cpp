@@ -44,13 +44,7 @@ void SaveData::LoadMain() {
   SaveData& self = Instance();
   self.Initialize();
   self.ReadNewestUsable();
-  if (!self.Repair()) return;
-  try {
-    SaveMain();
-  } catch (const StorageError& error) {
-    // The padding can be done again, so a full disk must not stop the game from starting.
-    Log::Error("{}", error.what());
-  }
+  if (self.Repair()) TrySaveMain();
 }
 
 void SaveData::ReadNewestUsable() {
@@ -97,6 +91,16 @@ void SaveData::SaveMain() {
   Instance().Write();
   Log::Info("Save Main : {:.4f}", std::chrono::duration<double>(timer.GetResult()).count());
   SetRequestSaveFlag(false);
+  Instance().isWriteFailing = false;
+}
+
+void SaveData::TrySaveMain() {
+  try {
+    SaveMain();
+  } catch (const StorageError& error) {
+    if (!std::exchange(Instance().isWriteFailing, true)) Log::Error("{}", error.what());
+    RequestSaveMain();
+  }
 }
 
 void SaveData::Write() {

@@ -34,6 +34,8 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
 
   /// Writes the record now. On StorageError the newest file and any request stay as they were.
   static void SaveMain();
+  /// SaveMain for callers that go on whatever happens: a write that fails is logged and requested again.
+  static void TrySaveMain();
   /// Asks for one write at the end of the frame, however many ask.
   static void RequestSaveMain() { SetRequestSaveFlag(true); }
   static void SetRequestSaveFlag(bool isOn) { Instance().isRequestSaveMain = isOn; }
@@ -92,6 +94,7 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
   bool holdsOnlyDamagedFiles = false;  ///< None could be loaded: the next write moves them aside first.
   bool isLoaded = false;
   bool isRequestSaveMain = false;
+  bool isWriteFailing = false;  ///< So that retries on a full disk do not flood the log.
   Subject<std::string> onFailed;
 };
 

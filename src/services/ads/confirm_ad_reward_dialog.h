@@ -56,7 +56,10 @@ class ConfirmAdRewardDialog final : public Tova::SingletonComponent<ConfirmAdRew
  private:
   void doAwake() override;
   void Begin(std::string title, EUserProperty payWith, RewardCallback onReward, ExitCallback onExit);
+  void ShowCountDown(bool show);
   int PropertyTotal() const;
+  /// Gives the one answer of this showing.
+  void Reward(bool paid);
   Task<> CountDown(int count);
 
   Parts parts;

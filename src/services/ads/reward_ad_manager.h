@@ -19,11 +19,8 @@ class RewardAdManager final : public Tova::SingletonComponent<RewardAdManager> {
   void Update() override;
 
  private:
-  enum class EState { wait, showMovie };
-
   void ExecReward();
 
-  EState currState = EState::wait, nextState = EState::wait;
   bool hasSeenVideo = false, isRequestReward = false, isRequestBgmRestart = false;
   std::function<void()> rewardCallback;
   Subject<> adWatched;

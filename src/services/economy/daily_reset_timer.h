@@ -23,7 +23,6 @@ class DailyResetTimer : public Tova::Singleton<DailyResetTimer>, public Lifetime
   void CheckLive();
 
   bool wasDueAtStart;
-  UtcTime nextUtc;
   Subject<> onReset;
 };
 

@@ -24,6 +24,7 @@ class StaminaSystem : public Tova::Singleton<StaminaSystem>, public Lifetime {
 
  private:
   void ApplyRefill();
+  void Change(int amount, bool isSaveMain);
 
   Reactive<int> currentStamina;
 };

@@ -36,7 +36,6 @@ class LoadingSceneManager final : public Tova::SingletonComponent<LoadingSceneMa
 
   Parts parts;
   Subject<> onExit;
-  Lifetime showing;
   float minWaitSeconds = 0;
   double enterTime = 0;
 };

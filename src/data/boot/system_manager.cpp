@@ -1,0 +1,125 @@
+#include "data/boot/system_manager.h"
+
+#include "data/backend/backend_manager.h"
+#include "data/dialogs/common_dialog_manager.h"
+#include "data/dialogs/dialog_frame.h"
+#include "data/save/save_data.h"
+#include "framework/sound/sound_manager.h"
+#include "platform/core/scenes.h"
+#include "platform/core/timers.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
+#include "platform/ui/pointer.h"
+
+namespace Chainkeep {
+
+void SystemManager::doAwake() {
+  Tova::SoundManager::Instance().PlayBgm("kalven_01_lose_and_home", HOME_BGM_START_TIME);
+  Tova::MessageDatabase::Instance().Init(&TagProcessor::Instance());
+  Spawn(*this, parts.bootAnimation.Play([this] {
+    logosEnded = true;
+    RemoveCanvasIfDone();
+  }));
+
+  SaveData::OnFailed().First().Subscribe(*this, [this](const std::string& reason) { ShowSaveError(reason); });
+  LoadSaveData();
+  World::Current().On(EPhase::save).Where(SaveData::IsRequestSaveMain).Subscribe(*this, SaveData::TrySaveMain);
+  Service<Device>().Quitting().Subscribe(*this, SaveData::TrySaveMain);
+
+  Spawn(*this, LogIn());
+}
+
+void SystemManager::LoadSaveData() {
+  SaveData& save = SaveData::Instance();
+  SaveData::LoadMain();
+  if (SaveData::Data().InstallVersion() < OLDEST_INSTALL_VERSION) {
+    SaveData::DeleteAllData();
+    save.Initialize();
+  }
+  // The first lessons cannot be resumed half-way: that player starts over.
+  if (!save.HasTutorialFinished(ETutorial::tutorialFirstDungeonTry)) save.Initialize();
+  if (save.HasTutorialFinished(ETutorial::tutorialCardBoxTicket1) &&
+      !save.HasTutorialFinished(ETutorial::playerLevelUp)) {
+    save.SetSoulTutorialsFinished();
+  }
+  if (const auto& prepare = Service<BootPlan>().prepareRecord) prepare();
+}
+
+void SystemManager::ShowSaveError(const std::string& reason) {
+  parts.errorText.SetText(Service<Preferences>().GetString(BACKEND_ID_KEY) + "\n\n" + reason);
+  parts.errorScreen.SetActive(true);
+  parts.errorScreen.Require<ClickArea>().Clicked().Subscribe(*this, [this] {
+    parts.errorScreen.SetActive(false);
+    RemoveCanvasIfDone();
+  });
+}
+
+void SystemManager::RemoveCanvasIfDone() {
+  if (logosEnded && !parts.errorScreen.IsActive()) parts.canvas.Destroy();
+}
+
+Task<> SystemManager::LogIn() {
+  BackendManager& backend = BackendManager::Instance();
+  const bool loggedIn = co_await FromCallback<bool>([&](auto answer) {
+    backend.LogIn(true, [answer] { answer(true); }, [answer](const BackendError&) { answer(false); });
+  });
+  if (!loggedIn) co_return co_await OnBackendError();
+  Log::Info("Logged in to the backend");
+
+  if (SaveData::Instance().NeedsBackup()) SaveData::Instance().SaveBackup();
+  const Task<> clockSet = InitTime();
+  const Task<bool> statsFetched = FetchStats();
+  backend.AskLatestVersion(
+      [self = Handle(*this)](int version) {
+        if (self) self->latestVersion = version;
+      },
+      [](const BackendError& error) { Log::Warning("{}", error.Report()); });
+  Preferences& preferences = Service<Preferences>();
+  if (preferences.GetString(BACKEND_ID_KEY).empty()) preferences.SetString(BACKEND_ID_KEY, backend.ID());
+
+  if (!co_await statsFetched) co_return co_await OnBackendError();
+  // A screen that woke before the answer would settle the daily reset by the device's clock.
+  co_await clockSet;
+  co_await LoadAsyncScene();
+}
+
+Task<> SystemManager::InitTime() {
+  using Answer = std::optional<UtcTime>;
+  const Answer time = co_await FromCallback<Answer>([](auto answer) {
+    BackendManager::Instance().GetCurrentTime(answer, [answer](const BackendError&) { answer({}); });
+  });
+  if (time) ServerClock::Instance().Set(*time);
+}
+
+Task<bool> SystemManager::FetchStats() {
+  using Answer = std::optional<AchieveData>;
+  const Answer stats = co_await FromCallback<Answer>([](auto answer) {
+    BackendManager::Instance().GetAchieveData(answer, [answer](const BackendError&) { answer({}); });
+  });
+  if (stats) Service<AchieveData>() = *stats;
+  co_return stats.has_value();
+}
+
+Task<> SystemManager::LoadAsyncScene() {
+  const BootPlan& plan = Service<BootPlan>();
+  Scenes& scenes = Service<Scenes>();
+  for (const std::string& name : plan.loadScens) {
+    if (!scenes.IsLoaded(name)) co_await scenes.LoadAsync(name);
+  }
+  co_await NextFrame();
+  if (plan.enterHome) plan.enterHome();
+  parts.bootAnimation.SetProceedFlag(true);
+}
+
+Task<> SystemManager::OnBackendError() {
+  Node& layer = parts.canvas.Instantiate(DialogLayer::LAYER_NAME, parts.overlayDialogTemplate);
+  layer.Require<Canvas>().SetDrawOrder({});  // As a part of the boot canvas it is in front of the logos.
+  CommonDialogManager& dialog = *layer.GetInChildren<CommonDialogManager>();
+  co_await Delay(0.1f);
+  dialog.SetExitCompleteCallback([] { Service<Device>().Quit(); });
+  dialog.SetDialog(Tova::GetText("login_error"), {}, {});
+  dialog.EnterOkDialog();
+}
+
+}  // namespace Chainkeep

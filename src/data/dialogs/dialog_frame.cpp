@@ -1,0 +1,60 @@
+#include "data/dialogs/dialog_frame.h"
+
+#include "data/popups/pop_motion.h"
+#include "framework/layers/layer_manager.h"
+
+namespace Chainkeep {
+
+void DialogLayer::Awake() {
+  GetNode().Require<Tova::Layer>().OnBack().ThrottleFirst(BACK_KEY_PAUSE_SECONDS).Subscribe(*this, [this] {
+    if (!dialogs.empty()) dialogs.back()->back.Emit();
+  });
+}
+
+void DialogLayer::Push(DialogFrame& dialog) {
+  if (dialogs.empty()) Tova::LayerManager::Instance().Enter(LAYER_NAME, Tova::EMoveType::fade);
+  std::erase(dialogs, &dialog);
+  dialogs.emplace_back(dialog);
+  dialog.GetNode().SetAsLastSibling();
+  // Entering has stopped the fade whose end that one was waiting for.
+  if (const Handle<DialogFrame> interrupted = std::exchange(leaving, {})) interrupted->FinishClose();
+}
+
+void DialogLayer::Remove(DialogFrame& dialog) {
+  std::erase(dialogs, &dialog);
+  if (!dialogs.empty()) return dialog.FinishClose();
+  leaving = dialog;
+  Tova::LayerManager::Instance().Exit(LAYER_NAME, Tova::EMoveType::fade, [this] {
+    if (const Handle<DialogFrame> gone = std::exchange(leaving, {})) gone->FinishClose();
+  });
+}
+
+void DialogFrame::Start() {
+  if (!isOpen && !isClosing) GetNode().SetActive(false);
+}
+
+void DialogFrame::Open() {
+  scaling.Kill();
+  FinishClose();
+  isOpen = true;
+  GetNode().SetActive(true);
+  GetNode().GetInParents<DialogLayer>()->Push(*this);
+  scaling = PopIn(panel);
+}
+
+void DialogFrame::Close(std::function<void()> onClosed) {
+  if (!std::exchange(isOpen, false)) return;
+  isClosing = true;
+  afterClose = std::move(onClosed);
+  scaling.Kill();
+  panel.SetLocalScale(1);
+  scaling = PopOut(panel).OnComplete([this] { GetNode().GetInParents<DialogLayer>()->Remove(*this); });
+}
+
+void DialogFrame::FinishClose() {
+  if (!std::exchange(isClosing, false)) return;
+  GetNode().SetActive(false);
+  if (const auto action = std::exchange(afterClose, {})) action();
+}
+
+}  // namespace Chainkeep

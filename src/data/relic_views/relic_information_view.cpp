@@ -1,0 +1,47 @@
+#include "data/relic_views/relic_information_view.h"
+
+#include "data/parameters/parameters.h"
+#include "data/popups/pop_motion.h"
+#include "data/relic_views/relic_icon_view.h"
+#include "data/relics/relic_database.h"
+#include "framework/core/component_extentions.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace Chainkeep {
+
+void RelicFace::Show(const RelicData& relic, int level) const {
+  image.SetSprite(relic.sprite);
+  nameText.SetText(relic.Name());
+  nameText.SetTint(Parameters::Instance().rarityColors.at(relic.rarity));
+  explanationText.SetText(relic.GetExplanation(level, true));
+}
+
+void RelicInformationView::Set(ERelicKind kind, int level) {
+  data = &RelicDatabase::Instance().Get(kind);
+  face.Show(*data, level);
+  face.levelText.SetText(RelicLevelText(level + 1));
+}
+
+void RelicCardPanelView::Set(ERelicKind kind, int level) {
+  data = &RelicDatabase::Instance().Get(kind);
+  face.Show(*data, level);
+  face.levelText.SetText((level > 0 ? RelicLevelText(level) + "→" : "") + RelicLevelText(level + 1));
+}
+
+void RelicInformationPopUp::Show() {
+  canvasGroup.SetInteractable(false);
+  TweenAlpha(bg, POP_BACKDROP_ALPHA, POP_SECONDS).From(0.0f);
+  PopIn(informationView.GetNode()).OnComplete([this] { canvasGroup.SetInteractable(!isHiding); });
+}
+
+void RelicInformationPopUp::Hide() {
+  if (std::exchange(isHiding, true)) return;
+  Tova::PlaySe("slide");
+  canvasGroup.SetInteractable(false);
+  TweenAlpha(bg, 0, POP_SECONDS);
+  PopOut(informationView.GetNode()).OnComplete([this] { GetNode().Destroy(); });
+}
+
+}  // namespace Chainkeep

@@ -1,0 +1,139 @@
+#include "data/tutorial/tutorial_scene_manager.h"
+
+#include "data/save/save_data.h"
+#include "framework/core/message_database.h"
+#include "framework/layers/layer_manager.h"
+#include "platform/tween/node_tweens.h"
+#include "platform/ui/label.h"
+#include "platform/ui/pointer.h"
+
+namespace Chainkeep {
+
+Vec2 ToLocalPos(ETutorialMessagePos position) {
+  constexpr std::array<float, 5> HEIGHTS{300, 150, 0, -150, -300};
+  return {0, HEIGHTS.at(static_cast<size_t>(position))};
+}
+
+void TutorialSceneManager::doAwake() {
+  defaultMaskAlpha = parts.maskImage.Alpha();
+  for (const Node* area : {&parts.maskImage.GetNode(), &parts.blocker}) {
+    area->Require<ClickArea>().Clicked().Subscribe(*this, [this] { OnTapped(); });
+  }
+}
+
+void TutorialSceneManager::Enter(bool tapToExit) {
+  if (std::exchange(active, true)) return;
+  tap2Exit = tapToExit;
+  Tova::LayerManager::Instance().Enter(LAYER_NAME, Tova::EMoveType::fade);
+}
+
+void TutorialSceneManager::Enter(bool tapToExit, ETutorial flag) {
+  closeFlag = flag;
+  Enter(tapToExit);
+}
+
+void TutorialSceneManager::Exit() {
+  if (!std::exchange(active, false)) return;
+  Log::Info("Tutorial Exit!!!");
+  Tova::LayerManager::Instance().Exit(LAYER_NAME, Tova::EMoveType::fade, [this] { SetEnableUIBlocker(false); });
+  // Tidied before the event, whose listeners may begin the next lesson at once.
+  const ETutorial finished = std::exchange(closeFlag, ETutorial::clear);
+  SetEnableTouchObj(false);
+  StopPointerMove();
+  onExit.Emit();
+  if (finished != ETutorial::clear) SaveData::Instance().SetTutorialFinished(finished);
+}
+
+void TutorialSceneManager::OnTapped() {
+  if (!active) return;
+  // A listener may set up a step that closes on a tap, and that means the next one.
+  const bool closes = tap2Exit;
+  onTap.Emit();
+  if (closes && tap2Exit) Exit();
+}
+
+void TutorialSceneManager::Show(std::string_view messageId, Handle<Node> target,
+                                ETutorialMessagePos messagePos, bool touchObj) {
+  Show(messageId, std::move(target), nullptr, messagePos, touchObj);
+}
+
+void TutorialSceneManager::Show(std::string_view messageId, Handle<Node> target0, Handle<Node> target1,
+                                ETutorialMessagePos messagePos, bool touchObj) {
+  GetNode().SetActive(true);
+  parts.message.SetActive(!messageId.empty());
+  if (!messageId.empty()) {
+    parts.messageText.SetText(Tova::GetText(messageId));
+    parts.message.SetLocalPosition({ToLocalPos(messagePos), 0});
+  }
+  SetEnableTouchObj(touchObj);
+  SetHole(0, std::move(target0));
+  SetHole(1, std::move(target1));
+  ResetArrow();
+}
+
+void TutorialSceneManager::Show(std::string_view messageId, Vec2 center, Vec2 size,
+                                ETutorialMessagePos messagePos) {
+  Show(messageId, parts.rectForFitToRect.SetAnchoredPosition(center).SetSize(size), messagePos);
+}
+
+void TutorialSceneManager::UnmaskFitTo(Node& target) {
+  SetHole(0, target);
+  SetHole(1, nullptr);
+  ResetArrow();
+}
+
+void TutorialSceneManager::ClearMessageAndHilight() {
+  parts.message.SetActive(false);
+  SetHole(0, nullptr);
+  SetHole(1, nullptr);
+}
+
+void TutorialSceneManager::SetHole(size_t index, Handle<Node> target) {
+  parts.rectsUnmasked[index]->SetActive(target != nullptr);
+  unmaskTargets[index] = std::move(target);
+  FitHole(index);
+}
+
+void TutorialSceneManager::FitHole(size_t index) {
+  const Node* target = unmaskTargets[index].Get();
+  if (!target) return;
+  Node& hole = *parts.rectsUnmasked[index];
+  hole.SetWorldPosition(target->ToWorld({target->LocalRect().Center(), 0}));
+  hole.SetLocalScale({Vec2(target->WorldScale()) / Vec2(hole.Parent()->WorldScale()), 1});
+  hole.SetSize(target->Size() + (expandsHighlight ? expandWidth : 0));
+}
+
+void TutorialSceneManager::LateUpdate() {
+  for (size_t i = 0; i < unmaskTargets.size(); ++i) FitHole(i);
+}
+
+void TutorialSceneManager::ResetArrow() {
+  arrowBound.Kill();
+  parts.arrow.SetLocalPosition({parts.rectsUnmasked[0]->Size() * -0.5f - 40.0f, 0});
+  arrowBound = TweenLocalMove(parts.arrow, {20, 20, 0}, 0.6f)
+                   .SetRelative()
+                   .SetEase(EEase::inSine)
+                   .SetLoops(LOOP_FOREVER, ELoop::yoyo);
+}
+
+void TutorialSceneManager::SetTransparent(bool isTransparent) {
+  maskFade.Kill();
+  maskFade = TweenAlpha(parts.maskImage, isTransparent ? 0 : defaultMaskAlpha, 0.1f);
+}
+
+void TutorialSceneManager::StartPointerMove(Vec3 start, Vec3 end, float seconds) {
+  KillTweens(parts.pointer);
+  parts.pointer.SetActive(true);
+  TweenWorldMove(parts.pointer, end, seconds).From(start).SetLoops(LOOP_FOREVER);
+}
+
+void TutorialSceneManager::StopPointerMove() {
+  KillTweens(parts.pointer);
+  parts.pointer.SetActive(false);
+}
+
+void TutorialSceneManager::SetInstructorPos(int index) {
+  parts.instructorObj.SetWorldPosition(parts.instructorPoses.at(index)->WorldPosition());
+}
+
+}  // namespace Chainkeep
