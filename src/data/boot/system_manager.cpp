@@ -113,7 +113,7 @@ Task<> SystemManager::LoadAsyncScene() {
 }
 
 Task<> SystemManager::OnBackendError() {
-  Node& layer = parts.canvas.Instantiate(DialogLayer::LAYER_NAME, parts.overlayDialogTemplate);
+  Node& layer = *parts.canvas.Instantiate("Dialogs", parts.overlayDialogTemplate).Find(DialogLayer::LAYER_NAME);
   layer.Require<Canvas>().SetDrawOrder({});  // As a part of the boot canvas it is in front of the logos.
   CommonDialogManager& dialog = *layer.GetInChildren<CommonDialogManager>();
   co_await Delay(0.1f);

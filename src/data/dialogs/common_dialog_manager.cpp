@@ -12,10 +12,7 @@ void CommonDialogManager::doAwake() {
   buttonDefaultSize = parts.yesButton.Size();
   parts.yesButton.Require<Button>().Clicked().Subscribe(*this, [this] { YesButtonCallback(); });
   parts.noButton.Require<Button>().Clicked().Subscribe(*this, [this] { NoButtonCallback(); });
-  parts.closeButton.Require<Button>().Clicked().Subscribe(*this, [this] {
-    Tova::PlaySe("click");
-    ExitDialog();
-  });
+  parts.closeButton.Require<Button>().Clicked().Subscribe(*this, [this] { ExitDialog(); });
   parts.frame.Back().Subscribe(*this, [this] { OnBack(); });
 }
 

@@ -6,7 +6,7 @@
 namespace Chainkeep {
 
 void DialogLayer::Awake() {
-  GetNode().Require<Tova::Layer>().OnBack().ThrottleFirst(BACK_KEY_PAUSE_SECONDS).Subscribe(*this, [this] {
+  GetNode().Require<Tova::Layer>().OnBackThrottled().Subscribe(*this, [this] {
     if (!dialogs.empty()) dialogs.back()->back.Emit();
   });
 }

@@ -10,9 +10,6 @@ namespace Chainkeep {
 
 class DialogFrame;
 
-/// After a press of the back key, further ones are dropped for this long.
-inline constexpr float BACK_KEY_PAUSE_SECONDS = 0.5f;
-
 /// The layer "OverlayDialog", which the shared dialogs have in common. It stays entered for as long as any of
 /// them is open, and hands the back key to the upper one.
 class DialogLayer final : public Component {
@@ -36,6 +33,7 @@ class DialogFrame final : public Component {
  public:
   explicit DialogFrame(Node& panel) : panel(panel) {}
 
+  Node& Panel() const { return panel; }
   /// From Open until Close.
   bool IsOpen() const { return isOpen; }
   /// First finishes a close that is in progress.

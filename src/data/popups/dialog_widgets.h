@@ -5,7 +5,7 @@
 // Small behaviours for the parts of dialogs.
 namespace Chainkeep {
 
-class Label;
+class Image;
 
 /// Makes the vertical ScrollView on its node a wheel of the digits, from 0 at the top to 9 at the bottom. Add
 /// it after the view.
@@ -29,6 +29,27 @@ class DialogCloseArea final : public Component, public IClickHandler {
 
  private:
   Handle<Node> dialog;
+};
+
+/// Writes the amount and the maximum of the FillBar above its node into its node's Label, as "7/10".
+class ProgressorDenomSuffix final : public Component {
+  void Awake() override;
+};
+
+/// A patterned background whose tiles keep their size on a screen of any shape. Its node covers the screen,
+/// and `pattern` is a child with a tiled picture.
+class StandardUIBGView final : public Component {
+ public:
+  explicit StandardUIBGView(Image& pattern) : pattern(pattern) {}
+
+  /// How many tiles go across and down a screen of that width over height.
+  static Vec2 Tiling(float aspect);
+
+  void Start() override { OnRectChanged(); }
+  void OnRectChanged() override;
+
+ private:
+  Image& pattern;
 };
 
 }  // namespace Chainkeep

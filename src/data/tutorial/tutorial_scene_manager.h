@@ -106,4 +106,6 @@ class TutorialSceneManager final : public Tova::SingletonComponent<TutorialScene
   bool tap2Exit = false, active = false, expandsHighlight = true;
 };
 
+void BuildTutorialScene(Node& scene);
+
 }  // namespace Chainkeep

@@ -9,6 +9,11 @@ void FillBar::SetValue(float share) {
   Show(share);
 }
 
+void FillBar::SetValue(float amount, float newMaximum) {
+  maximum = newMaximum;
+  SetValue(maximum > 0 ? amount / maximum : 0);
+}
+
 Tween FillBar::AnimateTo(float share, float seconds) {
   animation.Kill();
   return animation = TweenValue(*this, value, Clamp01(share), seconds, [this](float step) { Show(step); });

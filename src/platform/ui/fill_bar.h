@@ -15,7 +15,9 @@ class FillBar final : public Component {
   float Value() const { return value; }
   /// These stop an animation. A maximum of 0 gives an empty bar.
   void SetValue(float share);
-  void SetValue(float amount, float maximum) { SetValue(maximum > 0 ? amount / maximum : 0); }
+  void SetValue(float amount, float newMaximum);
+  /// The one last given, or 1.
+  float Maximum() const { return maximum; }
   Tween AnimateTo(float share, float seconds = 0.3f);
 
   /// The colour of the fill.
@@ -27,7 +29,7 @@ class FillBar final : public Component {
   void Show(float share);
 
   Image& fill;
-  float value = 0;
+  float value = 0, maximum = 1;
   Tween animation;
 };
 

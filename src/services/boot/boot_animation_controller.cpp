@@ -14,6 +14,7 @@ Task<> BootAnimationController::Play(std::function<void()> onComplete) {
   co_await Delay(1);
   co_await TweenAlpha(vurtLogo, 0, fadeDuration);
   co_await TweenAlpha(mirrelLogo, 1, fadeDuration);
+  curtain.SetActive(false);
   co_await Delay(0.5f);
   co_await WaitUntil([this] { return proceedFlag; });
   co_await TweenAlpha(mirrelLogo, 0, fadeDuration);

@@ -9,8 +9,10 @@ class CanvasGroup;
 /// Plays the studio's logo and then the title, which stays until start-up lets it go.
 class BootAnimationController final : public Component, public IBootAnimation {
  public:
-  BootAnimationController(CanvasGroup& vurtLogo, CanvasGroup& mirrelLogo)
-      : vurtLogo(vurtLogo), mirrelLogo(mirrelLogo) {}
+  /// The second logo has a background of its own. Once that is up the `curtain` behind both is taken away, so
+  /// that the title fades into the game.
+  BootAnimationController(Node& curtain, CanvasGroup& vurtLogo, CanvasGroup& mirrelLogo)
+      : curtain(curtain), vurtLogo(vurtLogo), mirrelLogo(mirrelLogo) {}
 
   Task<> Play(std::function<void()> onComplete) override;
   void SetProceedFlag(bool flag) override { proceedFlag = flag; }
@@ -19,6 +21,7 @@ class BootAnimationController final : public Component, public IBootAnimation {
   float fadeDuration = 1;
 
  private:
+  Node& curtain;
   CanvasGroup &vurtLogo, &mirrelLogo;
   bool proceedFlag = false;
 };

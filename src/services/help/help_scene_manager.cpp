@@ -1,8 +1,8 @@
 #include "services/help/help_scene_manager.h"
 
-#include "data/dialogs/dialog_frame.h"
 #include "framework/core/component_extentions.h"
 #include "framework/layers/layer_manager.h"
+#include "platform/storage/enum_name.h"
 #include "platform/ui/scroll_view.h"
 #include "services/help/help_content_button.h"
 
@@ -14,7 +14,7 @@ void HelpSceneManager::Start() {
     const Node& entry = scrollRect.Content().Instantiate(std::string(EnumName(kind)), buttonTemplate);
     entry.Require<HelpContentButton>().Set(kind, GetNode());
   }
-  GetNode().Require<Tova::Layer>().OnBack().ThrottleFirst(BACK_KEY_PAUSE_SECONDS).Subscribe(*this, [this] { OnBack(); });
+  GetNode().Require<Tova::Layer>().OnBackThrottled().Subscribe(*this, [this] { OnBack(); });
 }
 
 void HelpSceneManager::Enter() {

@@ -1,0 +1,63 @@
+#include "data/dialogs/common_dialog_layout.h"
+#include "framework/core/config.h"
+#include "services/boot/boot_animation_controller.h"
+#include "theme/kit.h"
+#include "theme/screen_layer.h"
+
+namespace Chainkeep {
+namespace {
+
+constexpr Color NIGHT = Color::Hex(0x1c1029);
+
+CanvasGroup& AddStudioLogo(Node& canvas) {
+  const auto logo = AddNode(canvas, "Studio").With<CanvasGroup>();
+  AddPicture(logo, "Logo", "boot/studio").At(0, 40);
+  return logo;
+}
+
+/// The title over a hand of the first fighters' cards.
+CanvasGroup& AddTitleLogo(Node& canvas) {
+  const auto title = AddNode(canvas, "Title").Stretch().With<CanvasGroup>();
+  AddBackground(title);
+  AddRays(title).Size(1000).At(0, 190).Alpha(0.6f);
+  AddPicture(title, "Logo", "boot/title").At(0, 190);
+
+  constexpr std::array FIGHTERS{"archer0", "heavyWarrior0", "primeCat", "horse0", "mage0"};
+  constexpr std::array SUITS{"club", "spade", "heart", "diamond", "club"};
+  for (int i = 0; i < std::ssize(FIGHTERS); ++i) {
+    const auto fan = static_cast<float>(i - 2);
+    const auto card = AddNode(title, "Card").At(fan * 122, -270 - fan * fan * 11).Rotate(fan * -9).Scale(0.86f);
+    AddPicture(card, "Base", "cards/base2");
+    AddPicture(card, "Suit", fmt::format("cards/suit_base_{}", SUITS[i]));
+    AddPicture(card, "Portrait", fmt::format("portraits/{}", FIGHTERS[i])).Size(156).At(0, -2);
+    AddPicture(card, "Frame", "cards/frame2");
+    AddPicture(card, "Plate", "cards/number_plate").At(-62, 92).With<Label>(std::to_string(i + 1), Theme::Inked(42));
+  }
+  AddLabel(title, "Version", fmt::format("v{}", CurrentBundleVersion::version), Theme::SMALL)
+      .Tint(Theme::LILAC)
+      .Bottom(Theme::MARGIN);
+  return title;
+}
+
+Widget<Label> AddSaveErrorScreen(Node& canvas) {
+  Node& screen = AddImage(canvas, "SaveError").Stretch().Tint(NIGHT).With<ClickArea>().Hidden();
+  AddPicture(screen, "Icon", "icons/alert").Size(128).At(0, 340);
+  AddLabel(screen, "Message", "$$save_error_message").Size(620, 170).At(0, 170);
+  const auto well = AddPanel(screen, "Details", EPanel::slate).Size(640, 300).At(0, -90);
+  AddLabel(screen, "Hint", "$$save_error_continue").Tint(Theme::GOLD).At(0, -320);
+  return {screen, AddLabel(well, "Text", {}, Theme::SMALL).Stretch(28).Literal()};
+}
+
+}  // namespace
+
+void BuildBootScene(Node& scene) {
+  Node& canvas = AddNode(scene, "BootCanvas").With<Canvas>(static_cast<int>(EDrawOrder::boot));
+  Node& curtain = AddImage(canvas, "Curtain").Stretch().Tint(NIGHT).Touchable();
+  CanvasGroup& studio = AddStudioLogo(canvas);
+  CanvasGroup& title = AddTitleLogo(canvas);
+  const auto error = AddSaveErrorScreen(canvas);
+  auto& animation = scene.Add<BootAnimationController>(curtain, studio, title);
+  scene.Add<SystemManager>(SystemManager::Parts{canvas, animation, error, error, BuildCommonDialog});
+}
+
+}  // namespace Chainkeep
