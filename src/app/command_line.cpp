@@ -70,6 +70,9 @@ void AddDeveloperOptions(CLI::App& app, CommandLine& line) {
          "--now", [&](const std::string& text) { options.now = ParseTime(text); },
          "Set the clock; UTC by default")
       ->option_text("ISO-TIME");
+  app.add_flag_callback(
+      "--skip-tutorials", [&] { options.prepareRecord = SkipTutorials; },
+      "Start with the terms accepted and every tutorial finished");
   app.add_option("--scene", options.scene, "Start with this scene")->option_text("NAME");
   app.add_option("--script", line.script, "Run driver commands and quit; - is standard input")
       ->option_text("FILE");

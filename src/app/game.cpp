@@ -4,6 +4,8 @@
 
 #include "app/folders.h"
 #include "app/game_scenes.h"
+#include "data/boot/system_manager.h"
+#include "data/save/save_data.h"
 #include "platform/core/random.h"
 #include "platform/core/scenes.h"
 #include "platform/net/backend_connection.h"
@@ -36,6 +38,11 @@ UtcTime SystemNow() { return floor<std::chrono::milliseconds>(std::chrono::syste
 
 }  // namespace
 
+void SkipTutorials() {
+  SaveData::Instance().FinishAllTutorial();
+  SaveData::Data().HasConfirmedTermsOfService() = true;
+}
+
 Game::Game(const GameOptions& options) : world(FindContentDir()) {
   SetUpDevice(options);
   OpenStorage(options);
@@ -44,6 +51,7 @@ Game::Game(const GameOptions& options) : world(FindContentDir()) {
 
   Scenes& scenes = Service<Scenes>();
   RegisterGameScenes(scenes);
+  Service<BootPlan>().prepareRecord = options.prepareRecord;
   if (options.prepare) options.prepare(scenes);
   scenes.Load(options.scene);
 }

@@ -37,7 +37,12 @@ struct GameOptions {
   std::string scene = "Boot";
   /// Runs just before the first scene loads: the place to register more scenes or replace a service.
   std::function<void(Scenes&)> prepare;
+  /// Changes the save record as soon as start-up has loaded it.
+  std::function<void()> prepareRecord;
 };
+
+/// A `prepareRecord` for a player who has accepted the terms and finished every tutorial.
+void SkipTutorials();
 
 /// The whole game: a world with its services set up and its first scene loaded. Destroying it without Quit()
 /// is like killing the process.

@@ -1,9 +1,53 @@
 #include "app/game_scenes.h"
 
+#include "data/relic_views/relic_views_layout.h"
+#include "data/tutorial/tutorial_scene_manager.h"
 #include "platform/core/scenes.h"
+#include "services/ads/confirm_ad_reward_dialog.h"
+#include "services/boot/boot_animation_controller.h"
+#include "services/house_ads/house_ad_service.h"
+#include "services/loading/loading_scene_manager.h"
+#include "services/pop_up_root.h"
 
 namespace Chainkeep {
+namespace {
 
-void RegisterGameScenes([[maybe_unused]] Scenes& scenes) {}
+struct GameScene {
+  const char* name;
+  void (*build)(Node&);
+};
+
+/// Start-up loads these after the login, one a frame, so a scene may use those above it as soon as it wakes.
+constexpr GameScene GAME_SCENES[] = {
+    // Shared by every screen.
+    {"Dialogs", BuildOverlayDialogScene},        {"PopUps", BuildPopUpScene},
+    {"LoadingScene", BuildLoadingScene},         {"TutorialScene", BuildTutorialScene},
+    {"RelicListScene", BuildRelicListInfoScene},
+
+    // The battle.
+
+    // The collection.
+
+    // Runs and the tower.
+
+    // The home screens.
+};
+
+/// Shows the first screen, once every scene is loaded.
+void EnterHome() {}
+
+}  // namespace
+
+void RegisterGameScenes(Scenes& scenes) {
+  World::Current().Provide<Tova::IAdService>(std::make_shared<HouseAdService>());
+
+  BootPlan& plan = Service<BootPlan>();
+  plan.enterHome = EnterHome;
+  scenes.Register("Boot", BuildBootScene);
+  for (const auto& [name, build] : GAME_SCENES) {
+    scenes.Register(name, build);
+    plan.loadScens.emplace_back(name);
+  }
+}
 
 }  // namespace Chainkeep

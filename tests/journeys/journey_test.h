@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "app/game.h"
+#include "data/boot/system_manager.h"
+#include "data/save/save_data.h"
 #include "devtools/developer_scenes.h"
 #include "devtools/driver/driver.h"
 #include "support/expected_error.h"
@@ -20,12 +22,43 @@ class JourneyTest : public testing::Test {
   void Launch() {
     if (game) options.now = Service<Device>().UtcNow();
     game.reset();
+    std::optional<ExpectedError> noFileYet;
+    if (options.scene == "Boot" && !HasSaveFile()) noFileYet.emplace("Load failed!!!");
     game.emplace(options);
+  }
+
+  /// Launches, and waits until the logos have gone.
+  void Boot() {
+    Launch();
+    driver.AwaitUntil([] { return SystemManager::Instance().IsBooted(); }, "the end of start-up");
+  }
+
+  /// Boots as a player who has finished every tutorial. `prepare` may change the record further, before any
+  /// screen has seen it. The record is saved, and later launches take it as they find it.
+  void BootPastTutorials(const std::function<void(SaveMainData&)>& prepare = {}) {
+    options.prepareRecord = [&] {
+      SkipTutorials();
+      if (prepare) prepare(SaveData::Data());
+      SaveData::SaveMain();
+    };
+    Boot();
+    options.prepareRecord = {};
   }
 
   void QuitAndRelaunch() {
     game->Quit();
     Launch();
+  }
+
+  void QuitAndReboot() {
+    game->Quit();
+    Boot();
+  }
+
+  bool HasSaveFile() const {
+    return std::ranges::any_of(std::filesystem::directory_iterator(dataDir.Path()), [](const auto& file) {
+      return file.path().stem() == "tonton0" || file.path().stem() == "tonton1";
+    });
   }
 
   TempDir dataDir;

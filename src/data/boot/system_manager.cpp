@@ -24,7 +24,10 @@ void SystemManager::doAwake() {
 
   SaveData::OnFailed().First().Subscribe(*this, [this](const std::string& reason) { ShowSaveError(reason); });
   LoadSaveData();
-  World::Current().On(EPhase::save).Where(SaveData::IsRequestSaveMain).Subscribe(*this, SaveData::TrySaveMain);
+  World::Current()
+      .On(EPhase::save)
+      .Where(SaveData::IsRequestSaveMain)
+      .Subscribe(*this, SaveData::TrySaveMain);
   Service<Device>().Quitting().Subscribe(*this, SaveData::TrySaveMain);
 
   Spawn(*this, LogIn());
@@ -113,7 +116,8 @@ Task<> SystemManager::LoadAsyncScene() {
 }
 
 Task<> SystemManager::OnBackendError() {
-  Node& layer = *parts.canvas.Instantiate("Dialogs", parts.overlayDialogTemplate).Find(DialogLayer::LAYER_NAME);
+  Node& layer =
+      *parts.canvas.Instantiate("Dialogs", parts.overlayDialogTemplate).Find(DialogLayer::LAYER_NAME);
   layer.Require<Canvas>().SetDrawOrder({});  // As a part of the boot canvas it is in front of the logos.
   CommonDialogManager& dialog = *layer.GetInChildren<CommonDialogManager>();
   co_await Delay(0.1f);

@@ -29,10 +29,11 @@ void DialogCloseArea::OnPointerClick(const PointerEvent&) {
 void ProgressorDenomSuffix::Awake() {
   const Handle<FillBar> bar = GetNode().GetInParents<FillBar>();
   if (!bar) return;
-  Watch([bar] { return Vec2(std::round(bar->Value() * bar->Maximum()), bar->Maximum()); })
-      .Subscribe(*this, [this](Vec2 shown) {
-        GetNode().Require<Label>().SetText(fmt::format("{}/{}", shown.x, shown.y));
-      });
+  Watch([bar] {
+    return Vec2(std::round(bar->Value() * bar->Maximum()), bar->Maximum());
+  }).Subscribe(*this, [this](Vec2 shown) {
+    GetNode().Require<Label>().SetText(fmt::format("{}/{}", shown.x, shown.y));
+  });
 }
 
 Vec2 StandardUIBGView::Tiling(float aspect) {

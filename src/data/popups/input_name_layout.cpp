@@ -15,7 +15,8 @@ void BuildInputNamePopup(Node& screen) {
   field.maxLength = MAX_NAME_LENGTH;
   Button& submit = AddButton(popup.body, "Submit", "$$input_name_submit").Bottom(8);
 
-  auto& window = screen.Add<PopUpWindow>(popup.window, popup.backdrop.GetNode().Require<Image>(), &popup.close);
+  auto& window =
+      screen.Add<PopUpWindow>(popup.window, popup.backdrop.GetNode().Require<Image>(), &popup.close);
   popup.close.Clicked().Subscribe(window, [&window] { window.Hide(); });
   screen.Add<InputNamePopup>(window, field, submit);
 }

@@ -1,6 +1,7 @@
 #include "data/relic_views/relic_views_layout.h"
 
 #include "data/relic_views/relic_list_info_scene_manager.h"
+#include "data/relics/relic_database.h"
 #include "theme/kit.h"
 #include "theme/screen_layer.h"
 
@@ -29,6 +30,11 @@ void BuildRelicInformationPopUp(Node& screen) {
 
 }  // namespace
 
+RelicInformationPopUp& RelicInformationPopUp::Create(Node& parent) {
+  return parent.Instantiate("RelicInformationPopUp", BuildRelicInformationPopUp)
+      .Require<RelicInformationPopUp>();
+}
+
 RelicIconView& AddRelicIcon(Node& parent, float size) {
   return parent.Instantiate("Relic", BuildRelicIcon).SetSize(Vec2(size)).Require<RelicIconView>();
 }
@@ -47,7 +53,8 @@ RelicInformationView& AddRelicInformation(Node& parent) {
                          .Size(RELIC_INFORMATION_SIZE.x, RELIC_INFORMATION_SIZE.y);
   return panel.With<RelicInformationView>(RelicFace{
       .image = AddLitRelic(panel, 128).Left(40, 20),
-      .nameText = AddLabel(panel, "Name", {}, Theme::Outlined(34)).Width(396).TopLeft(190, 30).AlignLeft().OneLine(),
+      .nameText =
+          AddLabel(panel, "Name", {}, Theme::Outlined(34)).Width(396).TopLeft(190, 30).AlignLeft().OneLine(),
       .levelText = AddLabel(panel, "Level").Width(128).Left(40, -72).Tint(Theme::GOLD).OneLine(),
       .explanationText =
           AddLabel(panel, "Explanation", {}, Theme::Outlined(26)).Stretch({190, 88, 34, 30}).AlignLeft(),
@@ -68,22 +75,27 @@ RelicCardPanelView& AddRelicCardPanel(Node& parent) {
 
 AppearingRelicViewManager& AddAppearingRelics(Node& parent, float width, float iconSize) {
   const auto grid =
-      AddGrid(parent, "AppearingRelics", {.cell = Vec2(iconSize), .spacing = Vec2(6), .fit = true}).Width(width);
+      AddGrid(parent, "AppearingRelics", {.cell = Vec2(iconSize), .spacing = Vec2(6), .fit = true})
+          .Width(width);
   return grid.With<AppearingRelicViewManager>(BuildRelicIcon, *grid);
 }
 
 void BuildRelicListInfoScene(Node& scene) {
-  Node& layer =
-      AddLayer(scene, RelicListInfoSceneManager::LAYER_NAME, EDrawOrder::picker + 10, Tova::EMoveType::slideLeft);
+  Node& layer = AddLayer(scene, RelicListInfoSceneManager::LAYER_NAME, EDrawOrder::picker + 10,
+                         Tova::EMoveType::slideLeft);
   const ScreenFrame frame = AddScreenFrame(layer, "$$relic_list_title");
-  const auto list = AddScrollGrid(frame.body, "List", {.cell = Vec2(112), .spacing = Vec2(20), .padding = 24});
+  const auto list =
+      AddScrollGrid(frame.body, "List", {.cell = Vec2(112), .spacing = Vec2(20), .padding = 24});
   const Template panel = [](Node& icon) { icon.Add<RelicListInfoPanel>(AddRelicImage(icon)); };
-  auto& pool = list->Content().Add<Tova::SceneObjectPool>(panel, static_cast<int>(ERelicKind::max), "Relic");
+  auto& pool = list->Content().Add<Tova::SceneObjectPool>(panel, std::ssize(RelicDatabase::Instance().relics),
+                                                          "Relic");
 
   const auto bubble = AddPanel(layer, "Explanation", EPanel::plum).Size(440, 220).Touchable(false).Hidden();
   auto& explanation = *bubble.With<RelicExplanationView>(*AddLabel(bubble, "Text").Stretch(32));
   auto& manager = layer.Add<RelicListInfoSceneManager>(pool, explanation);
-  frame.back.Clicked().Merge(layer.Require<Tova::Layer>().OnBackThrottled()).Subscribe(manager, [&manager] { manager.Exit(); });
+  frame.back.Clicked().Merge(layer.Require<Tova::Layer>().OnBackThrottled()).Subscribe(manager, [&manager] {
+    manager.Exit();
+  });
 }
 
 }  // namespace Chainkeep

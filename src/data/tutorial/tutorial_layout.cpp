@@ -52,7 +52,8 @@ Node& AddHand(Node& overlay, Node& target) {
 void BuildTutorialScene(Node& scene) {
   Node& layer = AddLayer(scene, TutorialSceneManager::LAYER_NAME, EDrawOrder::tutorial);
   Node& overlay = AddNode(layer, "Overlay").Stretch();
-  const auto mask = AddNode(overlay, "Mask").Stretch().With<HoleMask>(Theme::DIM, Sprite::Find("ui/hole_rim"));
+  const auto mask =
+      AddNode(overlay, "Mask").Stretch().With<HoleMask>(Theme::DIM, Sprite::Find("ui/hole_rim"));
   mask.With<ClickArea>();
   Node& blocker = AddNode(overlay, "Blocker").Stretch().With<ClickArea>().Hidden();
   Node& hole0 = AddHole(mask, overlay, "Hole0");

@@ -35,7 +35,8 @@ void TutorialSceneManager::Enter(bool tapToExit, ETutorial flag) {
 void TutorialSceneManager::Exit() {
   if (!std::exchange(active, false)) return;
   Log::Info("Tutorial Exit!!!");
-  Tova::LayerManager::Instance().Exit(LAYER_NAME, Tova::EMoveType::fade, [this] { SetEnableUIBlocker(false); });
+  Tova::LayerManager::Instance().Exit(LAYER_NAME, Tova::EMoveType::fade,
+                                      [this] { SetEnableUIBlocker(false); });
   // Tidied before the event, whose listeners may begin the next lesson at once.
   const ETutorial finished = std::exchange(closeFlag, ETutorial::clear);
   SetEnableTouchObj(false);

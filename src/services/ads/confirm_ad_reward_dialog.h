@@ -73,7 +73,7 @@ class ConfirmAdRewardDialog final : public Tova::SingletonComponent<ConfirmAdRew
   Subject<> adWatched, propertyConsumed;
 };
 
-/// The layer "OverlayDialog" with the common dialog and this one, and the RewardAdManager.
+/// The layer "OverlayDialog" with the common dialog and this one, and the managers of the videos.
 void BuildOverlayDialogScene(Node& scene);
 
 }  // namespace Chainkeep

@@ -1,4 +1,5 @@
 #include "data/dialogs/common_dialog_layout.h"
+#include "framework/ads/mediation_ad_listener.h"
 #include "framework/widgets/slide_number_effect_controller.h"
 #include "services/ads/confirm_ad_reward_dialog.h"
 #include "services/ads/reward_ad_manager.h"
@@ -17,7 +18,9 @@ Label& AddCountDown(Node& window) {
   return AddLabel(display, "Seconds", {}, Theme::Outlined(96)).Width(150).At(0, 4).OneLine();
 }
 
-Label& AddAllowance(Node& button) { return AddLabel(button, "Count", {}, Theme::INK_SMALL).Wide().Bottom(-34); }
+Label& AddAllowance(Node& button) {
+  return AddLabel(button, "Count", {}, Theme::INK_SMALL).Wide().Bottom(-34);
+}
 
 void AddConfirmAdRewardDialog(Node& layer) {
   DialogFrame& frame = AddDialogFrame(layer, "ConfirmAdRewardDialog");
@@ -58,6 +61,7 @@ void AddConfirmAdRewardDialog(Node& layer) {
 
 void BuildOverlayDialogScene(Node& scene) {
   AddConfirmAdRewardDialog(BuildCommonDialog(scene));
+  scene.Add<Tova::MediationAdListener>(Tova::MediationAdListener::Settings{.isEnableBanner = false});
   scene.Add<RewardAdManager>();
 }
 

@@ -7,7 +7,9 @@
 
 namespace Chainkeep {
 
-bool RewardAdManager::IsAdReady() const { return Tova::MediationAdListener::Instance().IsLoadedRewardBasedVideo(); }
+bool RewardAdManager::IsAdReady() const {
+  return Tova::MediationAdListener::Instance().IsLoadedRewardBasedVideo();
+}
 
 void RewardAdManager::ShowRewardedVideo(std::function<void()> onReward) {
   rewardCallback = std::move(onReward);

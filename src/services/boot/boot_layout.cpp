@@ -26,12 +26,15 @@ CanvasGroup& AddTitleLogo(Node& canvas) {
   constexpr std::array SUITS{"club", "spade", "heart", "diamond", "club"};
   for (int i = 0; i < std::ssize(FIGHTERS); ++i) {
     const auto fan = static_cast<float>(i - 2);
-    const auto card = AddNode(title, "Card").At(fan * 122, -270 - fan * fan * 11).Rotate(fan * -9).Scale(0.86f);
+    const auto card =
+        AddNode(title, "Card").At(fan * 122, -270 - fan * fan * 11).Rotate(fan * -9).Scale(0.86f);
     AddPicture(card, "Base", "cards/base2");
     AddPicture(card, "Suit", fmt::format("cards/suit_base_{}", SUITS[i]));
     AddPicture(card, "Portrait", fmt::format("portraits/{}", FIGHTERS[i])).Size(156).At(0, -2);
     AddPicture(card, "Frame", "cards/frame2");
-    AddPicture(card, "Plate", "cards/number_plate").At(-62, 92).With<Label>(std::to_string(i + 1), Theme::Inked(42));
+    AddPicture(card, "Plate", "cards/number_plate")
+        .At(-62, 92)
+        .With<Label>(std::to_string(i + 1), Theme::Inked(42));
   }
   AddLabel(title, "Version", fmt::format("v{}", CurrentBundleVersion::version), Theme::SMALL)
       .Tint(Theme::LILAC)

@@ -7,7 +7,8 @@
 namespace Chainkeep {
 
 void StaminaView::Start() {
-  StaminaSystem::ObserveCurrentStaminaChanged().Subscribe(*this, [this](int value) { OnChangeStamina(value); });
+  StaminaSystem::ObserveCurrentStaminaChanged().Subscribe(*this,
+                                                          [this](int value) { OnChangeStamina(value); });
 }
 
 void StaminaView::OnChangeStamina(int value) {
@@ -27,7 +28,8 @@ StaminaView& AddStaminaView(Node& parent, Vec2 size) {
   const auto gauge = AddNode(parent, "Stamina").Size(size.x, size.y);
   FillBar& bar = AddFillBar(gauge, "Bar", Theme::ORANGE).Stretch({size.y * 0.5f, 0, 0, 0});
   AddPicture(gauge, "Icon", "icons/stamina").Size(size.y * 1.45f).Left(size.y * -0.25f);
-  Label& text = AddLabel(gauge, "Value", {}, Theme::Outlined(size.y * 0.6f)).Stretch({size.y, 0, 8, 2}).OneLine();
+  Label& text =
+      AddLabel(gauge, "Value", {}, Theme::Outlined(size.y * 0.6f)).Stretch({size.y, 0, 8, 2}).OneLine();
   return gauge.With<StaminaView>(bar, text);
 }
 

@@ -19,7 +19,8 @@ std::string HelpTitle(EHelpKind kind) { return Tova::GetText(fmt::format("help_{
 void HelpContent::Awake() {
   titleText.SetText(HelpTitle(kind));
   for (size_t i = 0; i < explanationTexts.size(); ++i) {
-    if (Label* text = explanationTexts[i]) text->SetText(Tova::GetText(fmt::format("help_{}{}", EnumName(kind), i)));
+    if (Label* text = explanationTexts[i])
+      text->SetText(Tova::GetText(fmt::format("help_{}{}", EnumName(kind), i)));
   }
   TweenLocalMove(GetNode(), {}, SLIDE_SECONDS).From(ABOVE_THE_SCREEN);
 }
