@@ -9,6 +9,7 @@
 namespace Chainkeep {
 
 class JsonNode;
+class JsonWriter;
 
 /// Where particles are born, within the emitter's `extent`. `ring` and `disc` lie on the ground (x-z);
 /// `circle` is a ring that stands upright (x-y).
@@ -22,6 +23,9 @@ enum class EParticleFacing { viewer, velocity, ground };
 struct ParticleEmitter {
   /// Each particle takes a value of its own between the two.
   using Range = std::array<float, 2>;
+
+  /// From the start until its last particle has gone; infinite if it loops.
+  float PlayingSeconds() const;
 
   /// Each particle takes one at random, or with `flipBook` shows them all over its life. None is a square.
   std::vector<std::string> sprites;
@@ -65,5 +69,6 @@ struct ParticleEmitter {
 /// Reads an object with the fields above, so that an emitter can be part of any record. Vectors are arrays,
 /// colours "#RRGGBB" or "#RRGGBBAA", and enumerators their names.
 void ReadJson(const JsonNode& in, ParticleEmitter& emitter);
+void WriteJson(JsonWriter& out, const ParticleEmitter& emitter);
 
 }  // namespace Chainkeep

@@ -102,9 +102,7 @@ float ParticleSystem::Seconds() const { return static_cast<float>(Time::Now() - 
 
 bool ParticleSystem::IsPlaying() const {
   return IsLive() && std::ranges::any_of(emitters, [this](const ParticleEmitter& emitter) {
-           const float lastBirth =
-               emitter.loop ? INFINITY : emitter.delay + (emitter.rate > 0 ? emitter.duration : 0);
-           return Seconds() < std::min(lastBirth, stopSeconds) + LongestLife(emitter);
+           return Seconds() < std::min(emitter.PlayingSeconds(), stopSeconds + LongestLife(emitter));
          });
 }
 
