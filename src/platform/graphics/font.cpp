@@ -70,8 +70,6 @@ float Font::Advance(char32_t code) {
   return entry->second;
 }
 
-bool Font::Has(char32_t code) const { return FT_Get_Char_Index(face.get(), code) != 0; }
-
 Font::Glyph Font::Render(char32_t code, int size, float outline) {
   const long radius = std::lround(outline * SUBPIXELS / OUTLINE_STEP) * OUTLINE_STEP;
   const std::tuple key(code, size, radius);

@@ -29,7 +29,6 @@ class Font {
 
   /// How far the pen moves, as a multiple of the size.
   float Advance(char32_t code);
-  bool Has(char32_t code) const;
   /// The glyph at `size` pixels, grown on every side by `outline` pixels.
   Glyph Render(char32_t code, int size, float outline);
 
