@@ -1,6 +1,8 @@
 #include "devtools/gallery/gallery.h"
 
-#include "platform/core/device.h"
+#include "devtools/gallery/framework_page.h"
+#include "framework/core/config.h"
+#include "platform/core/timers.h"
 #include "platform/core/world.h"
 #include "platform/storage/enum_name.h"
 #include "platform/ui/hole_mask.h"
@@ -12,34 +14,35 @@ namespace {
 /// Builds the pages in one language. Its sample texts are not the game's, so they stay out of the text table.
 class Gallery final : public Component {
  public:
-  void Awake() override { Rebuild(); }
+  void Awake() override { Build(); }
 
  private:
-  std::string Say(const char* english, const char* japanese) const { return inJapanese ? japanese : english; }
-
-  void Rebuild() {
-    if (screen) screen->Destroy();
-    screen = GetNode().Instantiate("Screen", [this](Node& node) { BuildScreen(node); });
+  static std::string Say(const char* english, const char* japanese) {
+    return Tova::Config::IsJP() ? japanese : english;
   }
 
-  void BuildScreen(Node& node) {
+  void Build() {
+    Node& node = GetNode().AddChild("Screen");
+    screen = node;
     node.Add<Canvas>();
     const ScreenFrame frame = AddScreenFrame(node, Say("Widget Gallery", "ウィジェット一覧"));
     frame.back.Clicked().Subscribe(*this, [] { Service<Device>().Quit(); });
     AddIconButton(frame.header, "Language", "icons/language").Right(Theme::GAP, 4).OnClick(*this, [this] {
-      inJapanese = !inJapanese;
-      Rebuild();
+      Tova::Config::ChangeLanguage(Tova::Config::IsJP() ? ELanguage::english : ELanguage::japanese);
+      screen->Destroy();
+      // Its layers' names are free again only once it is gone.
+      NextFrame().Subscribe(*this, [this] { Build(); });
     });
 
     TabBar& tabs = AddTabs(frame.body, "Tabs",
                            {Say("Buttons", "ボタン"), Say("Controls", "入力"), Say("Panels", "パネル"),
-                            Say("Lists", "リスト")})
+                            Say("Lists", "リスト"), Say("Motion", "動き")})
                        .Wide(Theme::GAP)
                        .Top(24);
     tabs.Select(page);
     Node& pages = AddNode(frame.body, "Pages").Stretch({0, 112, 0, 0});
-    for (const auto build :
-         {&Gallery::BuildButtons, &Gallery::BuildControls, &Gallery::BuildPanels, &Gallery::BuildLists}) {
+    for (const auto build : {&Gallery::BuildButtons, &Gallery::BuildControls, &Gallery::BuildPanels,
+                             &Gallery::BuildLists, &Gallery::BuildMotion}) {
       (this->*build)(
           AddScrollList(pages, fmt::format("Page{}", pages.ChildCount()), Theme::GAP, {Theme::MARGIN, 8})
               ->Content());
@@ -174,6 +177,8 @@ class Gallery final : public Component {
     }
   }
 
+  void BuildMotion(Node& list) { BuildFrameworkPage(list, *screen); }
+
   /// A node over the whole screen for something passing.
   Node& AddOverlay(std::string name) { return AddNode(*screen, std::move(name)).Stretch(); }
 
@@ -213,7 +218,6 @@ class Gallery final : public Component {
     overlay.Add<ClickArea>().Clicked().Subscribe(overlay, [&overlay] { overlay.Destroy(); });
   }
 
-  bool inJapanese = Service<Device>().language == ELanguage::japanese;
   int page = 0;
   Handle<Node> screen;
 };
