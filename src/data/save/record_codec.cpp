@@ -129,7 +129,9 @@ void Validate(const SaveDataBackedUp& record) {
   RequireRange("the tower rank", record.everyonesTowerRank, 0, MAX_EVERYONES_TOWER_RANK - 1);
 }
 
-std::string EncodeSave(const SaveMainData& record) { return ToJson(record); }
+std::string EncodeSave(const SaveMainData& record, size_t expectedSize) {
+  return ToJson(record, expectedSize);
+}
 
 SaveMainData DecodeSave(std::string_view json) {
   auto record = FromJson<SaveMainData>(json);

@@ -11,7 +11,7 @@
 // Validate throws RecordError.
 namespace Chainkeep {
 
-std::string EncodeSave(const SaveMainData& record);
+std::string EncodeSave(const SaveMainData& record, size_t expectedSize = 0);
 SaveMainData DecodeSave(std::string_view json);
 
 /// The body of a tower record, before compression.

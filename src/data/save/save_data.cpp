@@ -103,6 +103,8 @@ void SaveData::TrySaveMain() {
   }
 }
 
+Task<> SaveData::SaveMainAsync() { co_return SaveMain(); }
+
 void SaveData::Write() {
   SaveFileStore& store = Service<SaveFileStore>();
   if (holdsOnlyDamagedFiles) {
@@ -112,8 +114,10 @@ void SaveData::Write() {
   data.SaveDateTimeString() = ToTimeText(Service<Device>().UtcNow());
   std::optional<SaveMainData> amended;
   if (amendBeforeWrite) amendBeforeWrite(amended.emplace(data));
+  std::string json = EncodeSave(amended ? *amended : data, lastSize);
+  lastSize = json.size();
   const int next = 1 - slot;
-  store.Write(FileName(next), MAIN_DATA_KEY, EncodeSave(amended ? *amended : data));
+  store.Write(FileName(next), MAIN_DATA_KEY, std::move(json));
   MarkNewest(next);
   slot = next;
 }

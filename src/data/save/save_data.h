@@ -6,6 +6,7 @@
 #include "data/save/save_main_data.h"
 #include "framework/core/singleton.h"
 #include "platform/core/stream.h"
+#include "platform/core/task.h"
 
 namespace Chainkeep {
 
@@ -34,6 +35,7 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
 
   /// Writes the record now. On StorageError the newest file and any request stay as they were.
   static void SaveMain();
+  static Task<> SaveMainAsync();
   /// SaveMain for callers that go on whatever happens: a write that fails is logged and requested again.
   static void TrySaveMain();
   /// Asks for one write at the end of the frame, however many ask.
@@ -92,6 +94,7 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
   SaveMainData data;
   int slot = 1;                        ///< The file last read or written; the next write goes to the other.
   bool holdsOnlyDamagedFiles = false;  ///< None could be loaded: the next write moves them aside first.
+  size_t lastSize = 0;
   bool isLoaded = false;
   bool isRequestSaveMain = false;
   bool isWriteFailing = false;  ///< So that retries on a full disk do not flood the log.

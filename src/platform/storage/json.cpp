@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -31,76 +32,40 @@ void RejectDeepNesting(std::string_view text) {
 
 }  // namespace
 
-void JsonWriter::Separate() {
-  if (needsComma) text += ',';
-  needsComma = true;
-}
-
-void JsonWriter::Open(char bracket) {
-  Separate();
-  text += bracket;
-  needsComma = false;
-}
-
 void JsonWriter::Close(char bracket) {
-  text += bracket;
-  needsComma = true;
+  if (buffer[used - 1] == ',') --used;
+  Put({&bracket, 1}, ",");
 }
 
 void JsonWriter::Key(std::string_view key) {
   String(key);
-  text += ':';
-  needsComma = false;
-}
-
-void JsonWriter::Identifier(std::string_view key) {
-  Separate();
-  text += '"';
-  text += key;
-  text += '"';
-  text += ':';
-  needsComma = false;
-}
-
-void JsonWriter::Null() {
-  Separate();
-  text += "null";
-}
-
-void JsonWriter::Bool(bool value) {
-  Separate();
-  text += value ? "true" : "false";
+  buffer[used - 1] = ':';
 }
 
 void JsonWriter::Integer(std::int64_t value) {
-  Separate();
-  char digits[24];
-  text.append(digits, std::to_chars(digits, std::end(digits), value).ptr - digits);
+  const fmt::format_int digits(value);
+  Put({digits.data(), digits.size()}, ",");
 }
 
 void JsonWriter::Float(float value) {
+  if (value == 0) return Put("0.0,");
   if (!std::isfinite(value)) return Null();
-  if (std::abs(value) < EXACT_FLOAT_LIMIT && value == std::trunc(value)) {
-    Integer(static_cast<std::int64_t>(value));
-  } else {
-    Separate();
-    char digits[64];
-    const std::string_view number(
-        digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed).ptr);
-    text += number;
-    if (number.find('.') != std::string_view::npos) return;
-  }
-  text += '.';
-  text += '0';
+  char digits[32];
+  const bool isWhole =
+      std::abs(value) < EXACT_FLOAT_LIMIT && value == static_cast<float>(static_cast<int>(value));
+  if (isWhole)
+    return Put({digits, std::to_chars(digits, std::end(digits), static_cast<int>(value)).ptr}, ".0,");
+  Put({digits, fmt::format_to(digits, FMT_COMPILE("{}"), value)}, ",");
 }
 
 void JsonWriter::String(std::string_view value) {
-  Separate();
-  if (std::ranges::any_of(value, NeedsEscaping)) {
-    text += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  } else {
-    text.append(1, '"').append(value).append(1, '"');
-  }
+  if (std::ranges::none_of(value, NeedsEscaping)) return Put("\"", value, "\",");
+  Put(nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), ",");
+}
+
+std::string JsonWriter::Take() && {
+  buffer.resize(used - 1);
+  return std::move(buffer);
 }
 
 void JsonNode::Parse(std::string_view text, EJsonMode mode, const Visitor& readRoot) {

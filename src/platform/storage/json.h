@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -16,29 +17,43 @@ class RecordError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Writes compact JSON straight into a string, with no tree in between and no regard for the locale.
+/// Writes compact JSON straight into a string, with no tree in between and no regard for the locale. A late
+/// save is megabytes of short pieces written within one frame, hence the inline steps on a raw buffer.
 class JsonWriter {
  public:
-  void Open(char bracket);
+  /// A good guess at the size spares the copies and page faults of growing, which cost more than the writing.
+  explicit JsonWriter(size_t expectedSize) { buffer.reserve(expectedSize + expectedSize / 8); }
+
+  void Open(char bracket) { Put({&bracket, 1}); }
   void Close(char bracket);
   void Key(std::string_view key);
   /// A key that is known to need no escaping.
-  void Identifier(std::string_view key);
-  void Null();
-  void Bool(bool value);
+  void Identifier(std::string_view key) { Put("\"", key, "\":"); }
+  void Null() { Put("null,"); }
+  void Bool(bool value) { Put(value ? "true," : "false,"); }
   void Integer(std::int64_t value);
-  /// The shortest form that reads back exactly, with a decimal point; null if the value is not finite.
+  /// The shortest form that reads back exactly, a small whole number as "2.0"; null if it is not finite.
   void Float(float value);
   /// Bytes that are not UTF-8 become replacement characters, so that the result can always be read back.
   void String(std::string_view value);
 
-  std::string Take() { return std::move(text); }
+  /// The text of the one value written.
+  std::string Take() &&;
 
  private:
-  void Separate();
+  static constexpr size_t STEP_BYTES = 1024;
 
-  std::string text;
-  bool needsComma = false;
+  void Put(std::string_view first, std::string_view second = "", std::string_view third = "") {
+    const size_t length = first.size() + second.size() + third.size();
+    if (used + length > buffer.size()) buffer.resize(used + length + STEP_BYTES);
+    char* end = std::copy(first.begin(), first.end(), &buffer[used]);
+    end = std::copy(second.begin(), second.end(), end);
+    std::copy(third.begin(), third.end(), end);
+    used += length;
+  }
+
+  std::string buffer;  ///< Every value is followed by a comma, which Close and Take remove again.
+  size_t used = 0;
 };
 
 /// Stored records are `lenient`: they may come from another version. Hand-written content is `strict`: an

@@ -186,10 +186,10 @@ void ReadJson(const JsonNode& in, Record auto& record) {
 }
 
 template <class T>
-std::string ToJson(const T& value) {
-  JsonWriter out;
+std::string ToJson(const T& value, size_t expectedSize = 0) {
+  JsonWriter out(expectedSize);
   WriteJson(out, value);
-  return out.Take();
+  return std::move(out).Take();
 }
 
 /// Throws RecordError. Types and ranges are checked here; what the values mean is the caller's to check.
