@@ -28,7 +28,11 @@ struct AttackObjData {
   /// It passes through all but its target.
   bool HasSingleTarget() const;
   /// It appears level with the attacker's target.
-  bool SpawnsByOpponent() const;
+  bool SpawnsByOpponent() const {
+    using enum EAttackObjKind;
+    return (objKind >= magicAttack1 && objKind <= magicAttack3) ||
+           (objKind >= katana1 && objKind <= katana3) || objKind == flamePillar;
+  }
   bool IsAttack() const { return objKind != EAttackObjKind::magicHeal; }
 
   EAttackObjKind objKind = EAttackObjKind::sword;

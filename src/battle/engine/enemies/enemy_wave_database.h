@@ -36,7 +36,7 @@ struct EnemyWaveData {
 };
 CHAINKEEP_RECORD(EnemyWaveData, name, lists, levels)
 
-/// Every wave script, from content/tables/enemy_waves.json.
+/// Every wave script, from content/tables/enemy_waves.csv.
 struct EnemyWaveDatabase : Tova::SingletonDataAsset<EnemyWaveDatabase> {
   static constexpr std::string_view TABLE_NAME = "enemy_waves";
   /// The scripts of the first battle and of the lesson on kinds of fighter.
@@ -48,7 +48,11 @@ struct EnemyWaveDatabase : Tova::SingletonDataAsset<EnemyWaveDatabase> {
   /// Throws if there is none.
   const EnemyWaveData& Find(std::string_view name) const;
   /// Numbers the waves of every script from 0.
-  void SetIndices();
+  void SetIndices() {
+    for (EnemyWaveData& script : data) {
+      for (int index = 0; WaveEnemyList & wave : script.lists) wave.index = index++;
+    }
+  }
 
   std::vector<EnemyWaveData> data;
 };

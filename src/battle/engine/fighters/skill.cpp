@@ -233,11 +233,9 @@ Effect EffectOf(EFighterSkillKind kind) {
 
 const Params& ParamsOf(const FighterDataSource& source) {
   static const Params NO_PARAMS;
-  if (NumParams(source.uniqueSkill) == 0) return NO_PARAMS;
+  if (EffectOf(source.uniqueSkill).numParams == 0) return NO_PARAMS;
   return SkillDatabase::Instance().Get(source.uniqueSkill).paramPerLevel.at(source.skillLevel).param;
 }
-
-size_t NumParams(EFighterSkillKind kind) { return EffectOf(kind).numParams; }
 
 void Apply(BattleFighter& fighter, EFighterSkillKind kind, const Params& params) {
   const Effect effect = EffectOf(kind);

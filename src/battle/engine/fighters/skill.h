@@ -15,8 +15,6 @@ using Params = std::vector<SkillDataParam>;
 
 /// The parameters of a kind's unique skill at the kind's skill level; none if it has no skill.
 const Params& ParamsOf(const FighterDataSource& source);
-/// How many parameters the battle reads of that skill.
-size_t NumParams(EFighterSkillKind kind);
 /// Does nothing for a kind without an effect of its own.
 void Apply(BattleFighter& fighter, EFighterSkillKind kind, const Params& params);
 

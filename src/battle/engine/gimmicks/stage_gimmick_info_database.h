@@ -16,8 +16,7 @@ struct GimmickPlacement {
                                                  EFighterKind::manaPod1, EFighterKind::cardboard0};
 
   Vec3 Position() const { return Field::GimmickPos(line, zPosIndex); }
-  /// The kinds that `parameters` names. Throws if one is no kind.
-  std::vector<EFighterKind> Contents() const;
+  /// Throws if `parameters` names none, or something that is no kind.
   EFighterKind GetRandomFighterFromParameters() const;
 
   int line = 0;

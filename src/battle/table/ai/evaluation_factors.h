@@ -6,25 +6,14 @@
 #include "battle/table/ai/action_evaluation_values.h"
 #include "platform/storage/record.h"
 
-// The considerations from which the AI's factor sets are made. Where they tell own fighters from opponents,
-// the neutrals count with the enemy.
+// The considerations from which the AI's factor sets are made. Each is a plain record of its weights, with
+// either a Contribution that is added to the scores so far or an Evaluate that replaces them. Where they tell
+// own fighters from opponents, the neutrals count with the enemy.
 namespace Chainkeep {
 
-/// A factor that adds scores of its own to those so far.
-class AdditiveFactor : public IEvaluationFactor {
- public:
-  ActionEvaluationValues Evaluate(const ActionEvaluationValues& current, const ITable& table,
-                                  const BattleLeader& leader) const final {
-    return current + Contribution(table, leader);
-  }
-
- private:
-  virtual ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const = 0;
-};
-
 /// A fixed leaning towards each kind of action.
-struct InitialFactor final : AdditiveFactor {
-  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const override;
+struct InitialFactor {
+  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const;
 
   float initialDoNothing = 0;
   float initialChant = 0;
@@ -33,16 +22,16 @@ struct InitialFactor final : AdditiveFactor {
 CHAINKEEP_RECORD(InitialFactor, initialDoNothing, initialChant, initialReset)
 
 /// The more mana there is, the better it is to play.
-struct ManaFactor final : AdditiveFactor {
-  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const override;
+struct ManaFactor {
+  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const;
 
   float manaScale = 1;
 };
 CHAINKEEP_RECORD(ManaFactor, manaScale)
 
 /// Cards that continue the chain.
-struct ContinuousNumbersFactor final : AdditiveFactor {
-  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const override;
+struct ContinuousNumbersFactor {
+  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const;
 
   float valueIfContinuous = 1;
   float valueIfNotContinuous = -1;
@@ -51,8 +40,8 @@ struct ContinuousNumbersFactor final : AdditiveFactor {
 CHAINKEEP_RECORD(ContinuousNumbersFactor, valueIfContinuous, valueIfNotContinuous, valueIfNoCard)
 
 /// Lanes on which it is outnumbered.
-struct DefenseFactor final : AdditiveFactor {
-  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const override;
+struct DefenseFactor {
+  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const;
 
   int threshold = -2;  ///< A lane on which opponents less own fighters is below this scores 0.
   float weight = 2;
@@ -60,8 +49,8 @@ struct DefenseFactor final : AdditiveFactor {
 CHAINKEEP_RECORD(DefenseFactor, threshold, weight)
 
 /// Lanes on which opponents have come near its fortress.
-struct WantYouNotToAttackMyFortressFactor final : AdditiveFactor {
-  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const override;
+struct WantYouNotToAttackMyFortressFactor {
+  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const;
 
   float weight = 0;
   float thresholdWhetherFighterIsAttackingMyFortress = 0;  ///< World units along the lane.
@@ -69,8 +58,8 @@ struct WantYouNotToAttackMyFortressFactor final : AdditiveFactor {
 CHAINKEEP_RECORD(WantYouNotToAttackMyFortressFactor, weight, thresholdWhetherFighterIsAttackingMyFortress)
 
 /// Lanes with gimmicks on them.
-struct PreferGimmicksFactor final : AdditiveFactor {
-  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const override;
+struct PreferGimmicksFactor {
+  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const;
 
   float cardboardWeight = 1;
   float manaPodWeight = 1;
@@ -80,10 +69,10 @@ CHAINKEEP_RECORD(PreferGimmicksFactor, cardboardWeight, manaPodWeight, wallWeigh
 
 /// Looks ahead: plays the hand and the pile's top card in every order, and favours the slots that begin an
 /// order with the highest combo.
-struct ExpectedCombosFactor final : AdditiveFactor {
+struct ExpectedCombosFactor {
   /// The highest count that playing the cards in this order reaches. It leaves comboPlus skills out.
   static int MaxCombo(std::span<IBattleCard* const> order, ChainNumbers numbers, int combo);
-  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const override;
+  ActionEvaluationValues Contribution(const ITable& table, const BattleLeader& leader) const;
 
   float weightForMaxCombo = 1;
   float weightForNotMaxCombo = 0;
@@ -92,9 +81,9 @@ struct ExpectedCombosFactor final : AdditiveFactor {
 CHAINKEEP_RECORD(ExpectedCombosFactor, weightForMaxCombo, weightForNotMaxCombo, numConsideredCombos)
 
 /// Doubles every play's score, and breaks the ties among the good ones by chance.
-struct RandomLineFactor final : IEvaluationFactor {
+struct RandomLineFactor {
   ActionEvaluationValues Evaluate(const ActionEvaluationValues& current, const ITable& table,
-                                  const BattleLeader& leader) const override;
+                                  const BattleLeader& leader) const;
 
   float thresholdAddingValue = 1;
   float randomRange = 0.1f;
@@ -102,10 +91,29 @@ struct RandomLineFactor final : IEvaluationFactor {
 CHAINKEEP_RECORD(RandomLineFactor, thresholdAddingValue, randomRange)
 
 /// Replaces all scores by random ones, for three slots and three lanes.
-struct MockFactor final : IEvaluationFactor {
+struct MockFactor {
   ActionEvaluationValues Evaluate(const ActionEvaluationValues& current, const ITable& table,
-                                  const BattleLeader& leader) const override;
+                                  const BattleLeader& leader) const;
 };
 BOOST_DESCRIBE_STRUCT(MockFactor, (), ())
+
+/// One of the records above, as the AI takes it.
+template <class Rule>
+class EvaluationFactor final : public IEvaluationFactor {
+ public:
+  explicit EvaluationFactor(Rule rule = {}) : rule(rule) {}
+
+  ActionEvaluationValues Evaluate(const ActionEvaluationValues& current, const ITable& table,
+                                  const BattleLeader& leader) const override {
+    if constexpr (requires { rule.Contribution(table, leader); }) {
+      return current + rule.Contribution(table, leader);
+    } else {
+      return rule.Evaluate(current, table, leader);
+    }
+  }
+
+ private:
+  Rule rule;
+};
 
 }  // namespace Chainkeep
