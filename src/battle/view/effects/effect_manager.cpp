@@ -1,7 +1,7 @@
 #include "battle/view/effects/effect_manager.h"
 
 #include "battle/view/effects/effect_database.h"
-#include "battle/view/field/field_picture.h"
+#include "battle/view/fields/field_picture.h"
 #include "data/parameters/parameters.h"
 #include "platform/field/camera.h"
 #include "platform/field/particle_system.h"

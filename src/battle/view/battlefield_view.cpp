@@ -1,0 +1,73 @@
+#include "battle/view/battlefield_view.h"
+
+#include "battle/engine/battle.h"
+#include "battle/view/effects/effect_manager.h"
+#include "battle/view/fields/battle_status_flag.h"
+#include "battle/view/fields/chant_place_view.h"
+#include "battle/view/fields/field_picture.h"
+#include "battle/view/fields/fortress_animator.h"
+#include "battle/view/fighters/attack_obj_view.h"
+#include "battle/view/fighters/battle_fighter_view.h"
+#include "battle/view/hud/fighter_hp_bar.h"
+#include "battle/view/hud/ui_effect_manager.h"
+#include "battle/view/hud/wave_view.h"
+#include "framework/core/component_extentions.h"
+#include "platform/storage/enum_name.h"
+
+namespace Chainkeep {
+
+void BattlefieldView::Attach(Battle& battle) {
+  battle.SetView({*this, *this});
+  AttachSide(battle.Player());
+  AttachSide(battle.Enemy());
+  battle.Territory().ObserveDominantChanged().Subscribe(
+      *this, [this](LaneTerritory::Shares shares) { flags->UpdatePossessionSide(shares); });
+  battle.Prepared().Subscribe(*this, [this, &battle] {
+    flags->ResetFlags();
+    waveView->Reset();
+    if (WavesAI* waves = battle.Waves()) waveView->Apply(*waves, battle.Clock());
+  });
+}
+
+void BattlefieldView::AttachSide(BattleLeader& leader) {
+  const Side& side = SideOf(leader.GetTeam());
+  for (const auto& place : side.places) place->Show(leader.GetBattle());
+  leader.Initialized().Subscribe(*this, [&] { side.fortress->Initialize(leader.GetHP(), leader.MaxHP()); });
+  leader.HpChanged().Subscribe(*this, [&](float hp) {
+    side.hpBar->SetHP(hp, leader.MaxHP());
+    side.fortress->OnChangeHp(hp);
+  });
+  leader.Fallen().Subscribe(*this, [&side] {
+    EffectManager::Instance().BirthAt(EEffect::fortBroken, side.fortress->GetNode().WorldPosition());
+  });
+}
+
+Handle<IFighterView> BattlefieldView::CreateFighterView(BattleFighter& fighter) {
+  auto& view = BattleFighterView::Create(*units, EnumName(fighter.Kind()));
+  view.Follow(fighter);
+  const bool standsOnFortress = fighter.IsCannon() && fighter.Position().z < Field::PLAYER_EDGE_Z;
+  if (standsOnFortress) view.MainSprite().sortingOrder = FieldPicture::playerBallista;
+  return {view, view};
+}
+
+Handle<IAttackObjView> BattlefieldView::CreateAttackObjView(AttackObj& obj) {
+  auto& view = units->AddChild("Attack").Add<AttackObjView>(obj);
+  return {view, view};
+}
+
+void BattlefieldView::PlaySe(std::string_view name) { Tova::PlaySe(std::string(name)); }
+
+void BattlefieldView::BirthSummonEffect(Vec3 pos, int combo) {
+  EffectManager::Instance().BirthSummonEffect(pos, combo);
+}
+
+void BattlefieldView::PlayManaPod(Vec3 from, ETeam receiver) {
+  const UIEffectManager& effects = UIEffectManager::Instance();
+  UIEffectComponent& pod = effects.Birth(UIEffect::manaPod, from);
+  pod.PlayBirth()
+      .Append(effects.ToChantBar(pod.GetNode(), receiver))
+      .Append(pod.PlayDead())
+      .OnComplete([&pod] { pod.GetNode().Destroy(); });
+}
+
+}  // namespace Chainkeep
