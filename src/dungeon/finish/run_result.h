@@ -12,7 +12,6 @@ struct RunResult {
   bool isComplete = false;
   bool isEveryonesTower = false;
   int floor = 0;  ///< Of the room entered last.
-  int zone = 0;
   std::string dungeonName;
   std::vector<std::string> iconSprites;
   std::vector<CardPtr> cards;

@@ -1,38 +1,85 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/runs/dungeon_info.h"
-#include "data/runs/stage_info.h"
+#include "dungeon/map/map_plan.h"
 #include "framework/core/singleton.h"
 #include "platform/core/stream.h"
+#include "platform/tween/tween.h"
 
 namespace Chainkeep {
 
-/// The floor map, layer "StageSelect": the run's rooms from the bottom up, of which those that the current
-/// room leads to can be tapped. A room that is done calls DungeonManager::LeaveRoom and then Enter.
+class CanvasLine;
+class ScrollView;
+class StageSelectBackgroundController;
+class StageSelectCurrentPosition;
+class StageSelectPanel;
+namespace Tova {
+class SceneObjectPool;
+}
+
+/// The floor map: the run's rooms from the bottom up, of which those that the current room leads to can be
+/// tapped. A room that is done calls DungeonManager::LeaveRoom and then Enter.
 class StageSelectSceneManager final : public Tova::SingletonComponent<StageSelectSceneManager> {
  public:
+  static constexpr const char* LAYER_NAME = "StageSelect";
+
+  struct Parts {
+    ScrollView& scrollView;
+    /// In the scrolled content, with its origin in the middle of floor 0.
+    Node& map;
+    StageSelectBackgroundController& backgroundController;
+    Tova::SceneObjectPool &linePool, &panelPool;
+    Node& currentPosition;
+    StageSelectCurrentPosition& hpBars;
+    Node& backToHomeButton;
+  };
+
+  explicit StageSelectSceneManager(Parts parts) : parts(parts) {}
+
   /// Builds the map of the run in force.
   void CreateStages(const DungeonInfo& info);
   /// Shows the map at the run's current room.
   void Enter();
   void Exit();
 
+  /// Leaves the map for that room.
+  void ChooseRoom(int lane, int floor);
   // Each enters the room that the run stands in, and saves.
   void GoToBattle(const StageInfo& room);
   void GoToOccurence();
   void GoToRest();
 
   void GoToDeckInfo();
+  /// Only while the map shows, and not before the first lessons are over.
+  bool CanGiveUp() const;
   /// Asks whether to give the run up.
   void BackToHome();
 
   const Stream<>& ObserveStageSelectEntered() const { return onEnterStageSelect; }
+  const Stream<>& ObserveStageSelectExited() const { return onExitStageSelect; }
   const Stream<>& OnGoToDeckInfo() const { return onGoToDeckInfo; }
 
+  void OnRectChanged() override { FitContent(); }
+
  private:
-  Subject<> onEnterStageSelect, onGoToDeckInfo;
+  void doAwake() override;
+  void FitContent() const;
+  void ShowProgress();
+  void Sweep();
+  void Focus(int floor);
+  void GiveUp();
+
+  Parts parts;
+  std::optional<MapPlan> plan;
+  std::vector<StageSelectPanel*> panels;
+  std::vector<CanvasLine*> lines;  ///< One for each of the plan's roads.
+  Tween glide;
+  Subject<> onEnterStageSelect, onExitStageSelect, onGoToDeckInfo;
 };
+
+void BuildStageSelectScene(Node& scene);
 
 }  // namespace Chainkeep

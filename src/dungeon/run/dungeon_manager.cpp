@@ -1,7 +1,10 @@
 #include "dungeon/run/dungeon_manager.h"
 
+#include "battle/engine/continue_data_saver.h"
+#include "battle/engine/enemies/enemy_database.h"
 #include "data/parameters/debug_parameters.h"
 #include "data/save/save_data.h"
+#include "framework/collections/random_helpers.h"
 #include "framework/core/message_database.h"
 #include "platform/core/device.h"
 #include "platform/storage/enum_name.h"
@@ -13,7 +16,35 @@ DungeonStatus& SlotFor(const DungeonStatus& run, SaveMainData& record) {
   return run.IsEveryonesTower() ? record.EveryonesTowerDungeonStatus() : record.BasicDungeonStatus();
 }
 
+StageInfo MakeStage(const DungeonInfo& info, const DungeonRoomBaseData& room, int floor) {
+  StageInfo stage{.type = room.stageType, .nextRoomIndexes = room.nextRoomIndices};
+  const DebugParameters& debug = DebugParameters::Instance();
+  const bool isForced = Service<Device>().isDebugBuild && debug.debugStage;
+  if (isForced) stage.type = debug.debugStageType;
+  if (!IsBattle(stage.type)) return stage;
+
+  // A room that a developer has made into a battle borrows the floor's enemy.
+  const bool hasOwn = IsBattle(room.stageType);
+  stage.enemyName = hasOwn ? room.enemyName : info.GetEnemyName(stage.type, floor);
+  const bool isRandom = !hasOwn || room.gimmickName == "random";
+  stage.gimmickName = isRandom ? Tova::CollectionExtension::Random(info.gimmicks) : room.gimmickName;
+  stage.deck = info.MakeEnemyDeck(EnemyDatabase::Instance().Get(stage.enemyName).deckName, floor);
+  return stage;
+}
+
 }  // namespace
+
+DungeonManager::Grid DungeonManager::GenerateStages(const DungeonInfo& info) {
+  Grid grid(NUM_ROOM_IN_FLOOR);
+  for (int lane = 0; lane < NUM_ROOM_IN_FLOOR; ++lane) {
+    for (int floor = 0; floor < info.TotalFloor(); ++floor) {
+      const DungeonRoomBaseData* room = info.GetRoomData(lane, floor);
+      if (!room) Log::Error("RoomData is not found.");
+      grid[lane].push_back(room ? MakeStage(info, *room, floor) : StageInfo{.type = EStageType::none});
+    }
+  }
+  return grid;
+}
 
 LeaderStatus DungeonManager::CreatePlayerStatus() {
   SaveMainData& record = SaveData::Data();
@@ -45,7 +76,6 @@ void DungeonManager::SetDungeon(const DungeonStatus& status, DungeonInfo info) {
   if (dungeonStatus != &status) *dungeonStatus = status;
   currDungeon = std::move(info);
   atRoomEntry.reset();
-  onDungeonSet.Emit();
 }
 
 void DungeonManager::ResetParams(int dungeonIndex) {
@@ -110,6 +140,7 @@ void DungeonManager::ChooseRoom(int lane, int floor) {
   SetRoomIndex(lane);
   UpdateRewardCardRandomSeed();
   if (IsEveryonesTower()) UpdateTodaysEveryonesTowerBest();
+  ContinueDataSaver::Instance().Clear();
 }
 
 void DungeonManager::EnterRoom(EDungeonResumeState state) {
@@ -119,6 +150,7 @@ void DungeonManager::EnterRoom(EDungeonResumeState state) {
 
 void DungeonManager::LeaveRoom() {
   SetResumeState(EDungeonResumeState::stageSelect);
+  ContinueDataSaver::Instance().Clear();
   SaveData::SaveMain();
 }
 

@@ -7,7 +7,6 @@
 #include "data/runs/dungeon_info.h"
 #include "data/runs/dungeon_status.h"
 #include "framework/core/singleton.h"
-#include "platform/core/stream.h"
 
 namespace Chainkeep {
 
@@ -30,8 +29,6 @@ class DungeonManager final : public Tova::SingletonComponent<DungeonManager> {
   /// Builds a new run of that dungeon, standing on its starting room, and writes it.
   void ResetParams(int dungeonIndex);
   void ClearDungeonStatus();
-  /// Emits whenever a run is put in force.
-  const Stream<>& OnDungeonSet() const { return onDungeonSet; }
 
   // Reading. All but HasRun throw while no run is in force.
 
@@ -88,7 +85,6 @@ class DungeonManager final : public Tova::SingletonComponent<DungeonManager> {
   DungeonStatus* dungeonStatus = nullptr;
   DungeonInfo currDungeon;
   std::optional<DungeonStatus> atRoomEntry;
-  Subject<> onDungeonSet;
 };
 
 }  // namespace Chainkeep

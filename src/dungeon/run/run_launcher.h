@@ -25,8 +25,7 @@ class RunLauncher final : public Tova::Singleton<RunLauncher>, public Lifetime {
  private:
   void LeaveHome();
   void ChooseFirstRelic();
-  void GoToFirstFloor();
-  Task<> GoToDungeonsFirstFloor();
+  Task<> GoToDungeonsFirstFloor(int dungeonIndex);
   Task<> GoToTowersFirstFloor();
   Task<> ContinueFromSaveData(bool isEveryonesTower);
   void ContinueByResumeState();

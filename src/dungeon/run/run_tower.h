@@ -6,8 +6,6 @@
 
 namespace Chainkeep {
 
-struct EnemyData;
-
 /// What a run of the daily tower takes from the tower's own tables and screen, which provide it as a service.
 /// A dungeon's run never asks for it.
 class IRunTower {
@@ -16,8 +14,8 @@ class IRunTower {
 
   /// The definition that the saved tower run was built from.
   virtual DungeonInfo TodaysDungeon() const = 0;
-  /// The row that stands for a room's opponent, scaled by the player's rank.
-  virtual EnemyData EnemyOf(EStageType type, int floor) const = 0;
+  /// The factor on the opponents' fortresses at the player's rank.
+  virtual float EnemyScale() const = 0;
   /// The tickets of each floor, and the factor on their sum at the player's rank.
   virtual std::span<const float> NumRewardTickets() const = 0;
   virtual float RewardScale() const = 0;

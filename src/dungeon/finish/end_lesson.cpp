@@ -1,0 +1,58 @@
+#include "dungeon/finish/end_lesson.h"
+
+#include "data/save/save_data.h"
+#include "data/tutorial/tutorial_scene_manager.h"
+#include "dungeon/milestones/dungeon_achievement_manager.h"
+#include "dungeon/run/run_home.h"
+
+namespace Chainkeep {
+namespace {
+
+/// Set by the write that grants the gift, which comes long before the lesson counts as finished.
+constexpr ETutorial TICKET_GIFT_GRANTED = ETutorial::reserved5;
+
+void GrantTicketGift() {
+  SaveData& save = SaveData::Instance();
+  if (save.HasTutorialFinished(TICKET_GIFT_GRANTED)) return;
+  save.SetTutorialFinished(TICKET_GIFT_GRANTED);
+  SaveData::Data().NumTreasureTickets() += NUM_TUTORIAL_TICKET_BONUS;
+  SaveData::SaveMain();
+  Service<IRunHome>().ShowTicketsGained(NUM_TUTORIAL_TICKET_BONUS);
+}
+
+Task<> PlayCardBoxLesson() {
+  TutorialSceneManager& overlay = TutorialSceneManager::Instance();
+  overlay.Show("tutorial_card_box_ticket0");
+  overlay.Enter(false);
+  co_await overlay.OnTap();
+  overlay.Show("tutorial_card_box_ticket1");
+  co_await overlay.OnTap();
+  GrantTicketGift();
+  overlay.SetEnableUIBlocker(true);
+  overlay.Show("tutorial_card_box_ticket2", Service<IRunHome>().CardBoxButton());
+  co_await Delay(2);
+  overlay.SetEnableUIBlocker(false);
+}
+
+void PointAtMilestones() {
+  TutorialSceneManager& overlay = TutorialSceneManager::Instance();
+  overlay.SetExpandsHighlight(false);
+  overlay.Show("", Service<IRunHome>().MilestonesButton(), ETutorialMessagePos::Center, true);
+  overlay.Enter(false);
+}
+
+}  // namespace
+
+Task<> PlayEndLesson(bool isEveryonesTower) {
+  // Both lessons point at the home screen, and a tower run returns to the tower's.
+  if (isEveryonesTower) co_return;
+  const SaveData& save = SaveData::Instance();
+  if (!save.HasTutorialFinished(ETutorial::tutorialCardBoxTicket1)) {
+    co_await PlayCardBoxLesson();
+  } else if (!save.HasTutorialFinished(ETutorial::dungeonAchivement) &&
+             DungeonAchievementManager::HasReceivableAchievement()) {
+    PointAtMilestones();
+  }
+}
+
+}  // namespace Chainkeep
