@@ -5,6 +5,7 @@
 #include "platform/core/scenes.h"
 #include "services/ads/confirm_ad_reward_dialog.h"
 #include "services/boot/boot_animation_controller.h"
+#include "services/help/help_scene_manager.h"
 #include "services/house_ads/house_ad_service.h"
 #include "services/loading/loading_scene_manager.h"
 #include "services/pop_up_root.h"
@@ -23,6 +24,7 @@ constexpr GameScene GAME_SCENES[] = {
     {"Dialogs", BuildOverlayDialogScene},        {"PopUps", BuildPopUpScene},
     {"LoadingScene", BuildLoadingScene},         {"TutorialScene", BuildTutorialScene},
     {"RelicListScene", BuildRelicListInfoScene},
+    {"HelpScene", BuildHelpScene},
 
     // The battle.
 

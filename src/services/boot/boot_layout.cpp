@@ -1,6 +1,7 @@
 #include "data/dialogs/common_dialog_layout.h"
 #include "framework/core/config.h"
 #include "services/boot/boot_animation_controller.h"
+#include "services/card_picture.h"
 #include "theme/kit.h"
 #include "theme/screen_layer.h"
 
@@ -22,19 +23,12 @@ CanvasGroup& AddTitleLogo(Node& canvas) {
   AddRays(title).Size(1000).At(0, 190).Alpha(0.6f);
   AddPicture(title, "Logo", "boot/title").At(0, 190);
 
-  constexpr std::array FIGHTERS{"archer0", "heavyWarrior0", "primeCat", "horse0", "mage0"};
-  constexpr std::array SUITS{"club", "spade", "heart", "diamond", "club"};
-  for (int i = 0; i < std::ssize(FIGHTERS); ++i) {
+  using enum EFighterKind;
+  constexpr std::array HAND{archer0, heavyWarrior0, primeCat, horse0, mage0};
+  for (int i = 0; i < std::ssize(HAND); ++i) {
     const auto fan = static_cast<float>(i - 2);
-    const auto card =
-        AddNode(title, "Card").At(fan * 122, -270 - fan * fan * 11).Rotate(fan * -9).Scale(0.86f);
-    AddPicture(card, "Base", "cards/base2");
-    AddPicture(card, "Suit", fmt::format("cards/suit_base_{}", SUITS[i]));
-    AddPicture(card, "Portrait", fmt::format("portraits/{}", FIGHTERS[i])).Size(156).At(0, -2);
-    AddPicture(card, "Frame", "cards/frame2");
-    AddPicture(card, "Plate", "cards/number_plate")
-        .At(-62, 92)
-        .With<Label>(std::to_string(i + 1), Theme::Inked(42));
+    const auto card = AddCardPicture(title, HAND[i], std::to_string(i + 1));
+    card.At(fan * 118, -270 - fan * fan * 11).Rotate(fan * -9).Scale(0.82f);
   }
   AddLabel(title, "Version", fmt::format("v{}", CurrentBundleVersion::version), Theme::SMALL)
       .Tint(Theme::LILAC)

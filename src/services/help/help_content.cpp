@@ -1,10 +1,12 @@
 #include "services/help/help_content.h"
 
+#include "data/text/tag_processor.h"
 #include "framework/core/component_extentions.h"
 #include "framework/core/message_database.h"
 #include "platform/storage/enum_name.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/label.h"
+#include "services/help/help_pages.h"
 
 namespace Chainkeep {
 namespace {
@@ -18,6 +20,7 @@ std::string HelpTitle(EHelpKind kind) { return Tova::GetText(fmt::format("help_{
 
 void HelpContent::Awake() {
   titleText.SetText(HelpTitle(kind));
+  TagProcessor::Instance().paramI = HelpNumbers(kind);
   for (size_t i = 0; i < explanationTexts.size(); ++i) {
     if (Label* text = explanationTexts[i])
       text->SetText(Tova::GetText(fmt::format("help_{}{}", EnumName(kind), i)));

@@ -1,0 +1,96 @@
+#include "platform/storage/enum_name.h"
+#include "services/card_picture.h"
+#include "services/help/help_content_button.h"
+#include "services/help/help_pages.h"
+#include "services/help/help_scene_manager.h"
+#include "theme/kit.h"
+#include "theme/screen_layer.h"
+
+namespace Chainkeep {
+namespace {
+
+constexpr float FIGURE_HEIGHT = 150, CARD_SCALE = 0.6f;
+constexpr Color MEADOW = Color::Hex(0xa9d98a);
+
+void AddFighter(Node& cell, EFighterKind kind, std::string_view side) {
+  constexpr float GROUND = -60;
+  AddPicture(cell, "Shadow", "battle/shadow").At(0, GROUND);
+  const auto body = AddPicture(cell, "Body", fmt::format("fighters/{}/{}/still", EnumName(kind), side));
+  body.Scale(0.95f).GetNode().SetPivot(body->GetSprite().Pivot()).SetAnchoredPosition({0, GROUND});
+}
+
+void AddFigure(Node& row, const HelpFigure& figure) {
+  using enum HelpFigure::EForm;
+  const auto addCell = [&](float width) -> Node& { return AddNode(row, "Figure").Size(width, FIGURE_HEIGHT); };
+  switch (figure.form) {
+    case picture: AddPicture(row, "Figure", figure.text).Size(figure.size, FIGURE_HEIGHT); break;
+    case card: AddCardPicture(addCell(116), figure.fighter, figure.text).Scale(CARD_SCALE); break;
+    case ally: AddFighter(addCell(120), figure.fighter, "light"); break;
+    case enemy: AddFighter(addCell(120), figure.fighter, "dark"); break;
+    case sign: AddLabel(row, "Figure", figure.text, Theme::TITLE).AutoWidth(); break;
+  }
+}
+
+/// A plate with a paragraph: below a row of figures, or beside a single one.
+Label& AddSection(Node& list, const std::vector<HelpFigure>& figures) {
+  const auto plate = AddPanel(list, "Section", EPanel::plate);
+  if (figures.size() == 1) {
+    AddFigure(AddNode(plate.Height(184), "Illustration").Left(84, 3), figures[0]);
+    return AddLabel(plate, "Text", {}, Theme::Inked(27)).Stretch({160, 16, 24, 20}).AlignLeft();
+  }
+  plate.With<LinearLayout>(EDirection::vertical,
+                           LinearOptions{.spacing = 10, .padding = {20, 18, 20, 24}, .stretch = true, .fit = true});
+  const auto ground = AddPanel(plate, "Illustration", EPanel::flat).Height(FIGURE_HEIGHT + 18).Tint(MEADOW);
+  ground.With<LinearLayout>(EDirection::horizontal, LinearOptions{.spacing = 14});
+  for (const HelpFigure& figure : figures) AddFigure(ground, figure);
+  return AddLabel(plate, "Text", {}, Theme::Inked(26)).AlignLeft().AutoHeight();
+}
+
+void BuildPage(Node& page, EHelpKind kind) {
+  constexpr float FOOTER_HEIGHT = 124;
+  const ScreenFrame frame = AddScreenFrame(Stretch(page), {}, EBackground::blue);
+  const auto list = AddScrollList(frame.body, "Sections", 12, {Theme::MARGIN, 20}).Stretch({0, 0, 0, FOOTER_HEIGHT});
+  std::vector<Label*> paragraphs;
+  for (const auto& figures : DescribeHelpPage(kind).illustrations) {
+    paragraphs.push_back(&AddSection(list->Content(), figures));
+  }
+
+  auto& content = page.Add<HelpContent>(kind, frame.title, std::move(paragraphs));
+  const auto close = [&content] { content.Exit(); };
+  frame.back.SetSound({});
+  frame.back.Clicked().Subscribe(content, close);
+  AddButton(frame.body, "Close", "$$help_close").Bottom(18).Sound("").OnClick(content, close);
+}
+
+void BuildEntry(Node& entry) {
+  const auto row = Widget(entry).Height(104).With<Image>(Sprite::Find("ui/panel_plate")).With<ThemedButton>();
+  AddPicture(row, "Next", "icons/next").Size(48).Right(24, 3);
+  auto& button = entry.Add<HelpContentButton>(
+      *AddLabel(row, "Title", {}, Theme::Inked(32)).Stretch({120, 8, 84, 14}).AlignLeft().OneLine(),
+      *AddPicture(row, "Icon").Size(76).Left(24, 3));
+  row.OnClick(button, [&button] { button.OnClick(); });
+}
+
+}  // namespace
+
+HelpContent& HelpContent::Create(EHelpKind kind, Node& parent) {
+  return parent.Instantiate("HelpPage", [kind](Node& page) { BuildPage(page, kind); }).Require<HelpContent>();
+}
+
+void HelpContentButton::Set(EHelpKind topic, Node& parent) {
+  kind = topic;
+  contentRoot = parent;
+  text.SetText(HelpTitle(kind));
+  icon.SetSprite(DescribeHelpPage(kind).icon);
+}
+
+void BuildHelpScene(Node& scene) {
+  // Just above the settings, from which it opens.
+  Node& layer = AddLayer(scene, HelpSceneManager::LAYER_NAME, EDrawOrder::overModeBar + 50);
+  const ScreenFrame frame = AddScreenFrame(AddNode(layer, "Topics").Stretch(), "$$help_screen_title");
+  auto& help = layer.Add<HelpSceneManager>(BuildEntry, *AddScrollList(frame.body, "List", 10, Theme::MARGIN));
+  frame.back.SetSound({});
+  frame.back.Clicked().Subscribe(help, [&help] { help.Exit(); });
+}
+
+}  // namespace Chainkeep
