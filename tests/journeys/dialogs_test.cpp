@@ -1,0 +1,243 @@
+#include "data/backend/backend_manager.h"
+#include "data/dialogs/common_dialog_manager.h"
+#include "data/popups/input_name_popup.h"
+#include "data/text/ng_word_database.h"
+#include "framework/ads/mediation_ad_listener.h"
+#include "framework/sound/sound_manager.h"
+#include "journeys/shared_scenes_test.h"
+#include "services/ads/confirm_ad_reward_dialog.h"
+#include "services/ads/reward_ad_manager.h"
+#include "services/economy/diamond_manager.h"
+#include "services/house_ads/house_ad_service.h"
+#include "services/loading/loading_scene_manager.h"
+#include "services/pop_up_root.h"
+#include "support/test_backend.h"
+#include "theme/screen_layer.h"
+
+namespace Chainkeep {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class Dialogs : public SharedScenesTest {
+ protected:
+  Dialogs() { BootPastTutorials(); }
+
+  static CommonDialogManager& Common() { return CommonDialogManager::Instance(); }
+  static ConfirmAdRewardDialog& Offer() { return ConfirmAdRewardDialog::Instance(); }
+  static SaveMainData& Data() { return SaveData::Data(); }
+  static auto OpenLayers() { return Tova::LayerManager::Instance().ActiveNames(); }
+
+  auto Note(std::string event) {
+    return [this, event] { events.push_back(event); };
+  }
+  auto Note(std::string ifTrue, std::string ifFalse) {
+    return [=, this](bool which) { events.push_back(which ? ifTrue : ifFalse); };
+  }
+  void OfferForGold(int videosLeft, int paymentsLeft) {
+    Offer().Set("Title", "Message", videosLeft, 1, EUserProperty::gold, paymentsLeft, 3, Note("paid", "video"));
+    Offer().Enter();
+    driver.Wait(1);
+  }
+  void OfferToContinue() {
+    Offer().SetCountDown("Title", 5, Note("paid", "video"), Note("rewarded", "lapsed"));
+    Offer().Enter();
+  }
+
+  std::vector<std::string> events;
+};
+
+TEST_F(Dialogs, AQuestionIgnoresBackAndGivesOneAnswer) {
+  Common().SetExitCompleteCallback(Note("closed"));
+  const auto yes = [&] {
+    events.emplace_back("yes");
+    Common().ExitDialog();
+  };
+  Common().SetDialog("Really?", yes, Note("no"));
+  Common().EnterYesNoDialog();
+  driver.Back();
+  driver.Tap("CommonDialog/Yes");
+  Common().YesButtonCallback();
+  Common().NoButtonCallback();
+  EXPECT_THAT(events, ElementsAre("yes"));
+  driver.Wait(1);
+
+  Common().EnterOkDialog();
+  driver.Back();
+  driver.Wait(1);
+  EXPECT_THAT(events, ElementsAre("yes", "closed"));
+  EXPECT_THAT(OpenLayers(), IsEmpty());
+}
+
+TEST_F(Dialogs, OpeningFinishesACloseInProgress) {
+  for (const float secondsIntoClose : {0.1f, 0.45f}) {  // While it shrinks; while the layer fades.
+    events.clear();
+    Common().SetExitCompleteCallback(Note("first"));
+    Common().EnterOkDialog();
+    driver.Tap("CommonDialog/Close");
+    driver.Wait(secondsIntoClose);
+
+    Common().SetExitCompleteCallback(Note("second"));
+    Common().EnterOkDialog();
+    driver.Wait(2);
+    EXPECT_THAT(events, ElementsAre("first"));
+    driver.Tap("CommonDialog/Close");
+    driver.Wait(1);
+    EXPECT_THAT(events, ElementsAre("first", "second"));
+    EXPECT_THAT(OpenLayers(), IsEmpty());
+  }
+}
+
+TEST_F(Dialogs, TheOfferFollowsAllowancesAndMeans) {
+  struct Case {
+    int gold, videosLeft, paymentsLeft;
+    bool canWatch, canPay;
+  };
+  for (const Case& c : {Case{1000, 0, 3, false, true}, {5000, 1, 0, true, false}, {999, 1, 3, true, false}}) {
+    Data().Golds().Set(c.gold, 0);
+    OfferForGold(c.videosLeft, c.paymentsLeft);
+    EXPECT_EQ(driver.CanTap("Video"), c.canWatch);
+    EXPECT_EQ(driver.CanTap("Pay"), c.canPay);
+    EXPECT_EQ(driver.TextOf("Pay/Count"), fmt::format("({}/3)", c.paymentsLeft));
+    driver.Tap("ConfirmAdRewardDialog/Close");
+    driver.Wait(1);
+  }
+  EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Dialogs, AVideoPaysOnlyOnceItHasClosedAtItsEnd) {
+  RewardAdManager::Instance().AdWatched().Subscribe(game->GetWorld(), Note("watched"));
+  OfferForGold(1, 0);
+  driver.Tap("Video");
+  driver.Tap("HouseAd/Close");
+  driver.Wait(1);
+  EXPECT_THAT(events, IsEmpty());
+  EXPECT_EQ(Tova::SoundManager::Instance().GetBgmHandle().volume, 1);
+
+  driver.Tap("Video");
+  driver.Wait(HouseAdService::VIDEO_SECONDS - 0.5f);
+  EXPECT_THAT(events, IsEmpty());
+  EXPECT_EQ(Tova::SoundManager::Instance().GetBgmHandle().volume, 0);
+  driver.Wait(2);
+  EXPECT_THAT(events, ElementsAre("watched", "video"));
+  EXPECT_THAT(OpenLayers(), IsEmpty());
+}
+
+TEST_F(Dialogs, TheContinueOfferLapsesOrIsPaidOnce) {
+  Data().Golds().Set(5000, 0);
+  OfferForGold(0, 3);
+  driver.Back();
+  OfferToContinue();
+  driver.Wait(2.5f);
+  EXPECT_EQ(driver.TextOf("Seconds"), "3");
+  EXPECT_TRUE(driver.CanTap("Video"));
+  driver.Wait(4);
+  EXPECT_THAT(events, ElementsAre("lapsed"));
+
+  OfferToContinue();
+  driver.Tap("Pay");
+  Offer().CoinButtonCallback();
+  Offer().AdButtonCallback();
+  driver.Wait(10);
+  EXPECT_THAT(events, ElementsAre("lapsed", "paid", "rewarded"));
+}
+
+TEST_F(Dialogs, WithoutAVideoTheErrorOpensOnTopAndBackClosesOnlyThat) {
+  OfferToContinue();
+  Tova::MediationAdListener::Instance().settings.isEnableRewarded = false;
+  driver.Tap("Video");
+  driver.Expect("CommonDialog/Message", Tova::GetText("ad_error"));
+  driver.Back();
+  driver.Wait(10);
+  EXPECT_FALSE(driver.IsVisible("CommonDialog/Message"));
+  EXPECT_TRUE(driver.CanTap("ConfirmAdRewardDialog/Close"));
+  driver.Back();
+  EXPECT_THAT(events, ElementsAre("lapsed"));
+}
+
+TEST_F(Dialogs, FreeDiamondsAreSpentAtOnceAndPaidOnesThroughTheBackend) {
+  const auto spend = [&] {
+    const auto grant = [] { ++Data().NumTreasureTickets(); };
+    DiamondManager::Instance().ConsumeAsync(10, grant, [&](const std::string& why) { events.push_back(why); });
+  };
+  BackendManager::Instance().AddDiamonds(9);
+  Data().Diamonds().Set(13, 9);
+  spend();
+  EXPECT_EQ(Data().Diamonds().FreeNum(), 3);
+  EXPECT_THAT(OpenLayers(), IsEmpty());
+
+  spend();
+  EXPECT_THAT(OpenLayers(), ElementsAre("Loading"));
+  EXPECT_EQ(Data().Diamonds().TotalNum(), 12);
+  AwaitBackend();
+  EXPECT_THAT(OpenLayers(), IsEmpty());
+  int balance = 0;
+  BackendManager::Instance().AddDiamonds(1, [&](int total) { balance = total; });
+  AwaitBackend();
+  EXPECT_EQ(balance, 3);
+
+  spend();
+  EXPECT_THAT(events, ElementsAre("Lack of Diamonds"));
+  Launch();
+  EXPECT_EQ(Data().Diamonds().TotalNum(), 2);
+  EXPECT_EQ(Data().NumTreasureTickets(), 2);
+}
+
+TEST_F(Dialogs, AFailedSpendChangesNothingAndItsErrorOutlastsTheOffer) {
+  const ExpectedError error("/v1/currency/subtract");
+  game->Backend().SetFault("/v1/currency", EFault::unreachable);
+  Data().Diamonds().Set(3, 7);
+  Offer().Set("Title", "Message", 0, 0, EUserProperty::diamond, 0, 0,
+              [&](bool) { DiamondManager::Instance().ConsumeAsync(10, Note("granted")); });
+  Offer().Enter();
+  driver.Tap("Pay");
+  driver.Wait(3);
+  EXPECT_THAT(driver.TextOf("CommonDialog/Message"), StartsWith(Tova::GetText("purchase_failed") + "\n\n"));
+  driver.Tap("CommonDialog/Close");
+  driver.Wait(1);
+  EXPECT_THAT(OpenLayers(), IsEmpty());
+  EXPECT_THAT(events, IsEmpty());
+  EXPECT_EQ(Data().Diamonds().TotalNum(), 10);
+}
+
+TEST_F(Dialogs, LoadingStaysItsLeastTimeWhateverTheClocksDo) {
+  LoadingSceneManager& loading = LoadingSceneManager::Instance();
+  loading.OnExit().Subscribe(loading, Note("exit"));
+  loading.Enter(1);
+  Service<Device>().SetUtcNow(Service<Device>().UtcNow() - std::chrono::hours(1));
+  Time::SetScale(0);
+  driver.Step(6);
+  loading.Exit();
+  driver.Step(23);
+  EXPECT_THAT(events, IsEmpty());
+  driver.Step(2);
+  EXPECT_THAT(events, ElementsAre("exit"));
+}
+
+TEST_F(Dialogs, TheNameWindowTakesOnlyAValidName) {
+  InputNamePopup& popup = InputNamePopup::Create(PopUpRoot::Parent());
+  popup.ObserbableOnSubmit().Subscribe(popup, Note("submitted"));
+  popup.Show();
+  const auto type = [&](const std::string& text) {
+    driver.Tap("InputNamePopup/Name");
+    for (int i = 0; i < 12; ++i) driver.PressKey(EKey::backspace);
+    driver.Type(text);
+    driver.PressKey(EKey::enter);
+    return driver.CanTap("Submit");
+  };
+  NGWordDatabase::Instance().words = {"bad"};
+  EXPECT_FALSE(type(" \u3000"));
+  EXPECT_FALSE(type("a b\u3000ad"));
+  EXPECT_TRUE(type("A\n b"));
+  driver.Tap("Submit");
+  driver.Wait(0.6f);
+  EXPECT_THAT(events, ElementsAre("submitted"));
+  EXPECT_EQ(PopUpRoot::Find<InputNamePopup>(), nullptr);
+  Launch();
+  EXPECT_EQ(Data().PlayerName(), "A b");
+}
+
+}  // namespace
+}  // namespace Chainkeep
