@@ -41,7 +41,7 @@ TEST_F(StartUp, AFailedLoginOrMissingStatisticsEndInADialogAndQuit) {
     EXPECT_FALSE(Service<Scenes>().IsLoaded("Dialogs"));
     EXPECT_EQ(homeEntries, 0);
   };
-  const ExpectedError noStatistics("/v1/title/data"), noLogin("/v1/login");
+  const ExpectedError noStatistics("/v1/title/data"), noLogin("/v1/login"), headlines("error lo");
   Launch();
   game->Backend().SetFault("/v1/title/data", EFault::unreachable);
   expectDialogThenQuit();
@@ -52,7 +52,7 @@ TEST_F(StartUp, AFailedLoginOrMissingStatisticsEndInADialogAndQuit) {
 }
 
 TEST_F(StartUp, ScenesWaitUntilTheServerTimeHasComeOrFailed) {
-  const ExpectedError error("/v1/time");
+  const ExpectedError error("/v1/time"), headline("error getting current time");
   Launch();
   game->Backend().SetFault("/v1/time", EFault::silent);
   driver.Wait(7);

@@ -162,6 +162,8 @@ TEST_F(Dialogs, FreeDiamondsAreSpentAtOnceAndPaidOnesThroughTheBackend) {
     const auto grant = [] { ++Data().NumTreasureTickets(); };
     DiamondManager::Instance().ConsumeAsync(10, grant, [&](const std::string& why) { events.push_back(why); });
   };
+  options.isDebugBuild = true;  // Only a developer's backend hands out diamonds.
+  QuitAndReboot();
   BackendManager::Instance().AddDiamonds(9);
   Data().Diamonds().Set(13, 9);
   spend();
@@ -186,7 +188,6 @@ TEST_F(Dialogs, FreeDiamondsAreSpentAtOnceAndPaidOnesThroughTheBackend) {
 }
 
 TEST_F(Dialogs, AFailedSpendChangesNothingAndItsErrorOutlastsTheOffer) {
-  const ExpectedError error("/v1/currency/subtract");
   game->Backend().SetFault("/v1/currency", EFault::unreachable);
   Data().Diamonds().Set(3, 7);
   Offer().Set("Title", "Message", 0, 0, EUserProperty::diamond, 0, 0,

@@ -54,6 +54,8 @@ void BuildPage(Node& page, EHelpKind kind) {
   for (const auto& figures : DescribeHelpPage(kind).illustrations) {
     paragraphs.push_back(&AddSection(list->Content(), figures));
   }
+  // A short page has room for the instructor.
+  if (paragraphs.size() < 3) AddPicture(list->Content(), "Instructor", "tutorial/instructor2").Height(340);
 
   auto& content = page.Add<HelpContent>(kind, frame.title, std::move(paragraphs));
   const auto close = [&content] { content.Exit(); };
