@@ -23,8 +23,7 @@ constexpr GameScene GAME_SCENES[] = {
     // Shared by every screen.
     {"Dialogs", BuildOverlayDialogScene},        {"PopUps", BuildPopUpScene},
     {"LoadingScene", BuildLoadingScene},         {"TutorialScene", BuildTutorialScene},
-    {"RelicListScene", BuildRelicListInfoScene},
-    {"HelpScene", BuildHelpScene},
+    {"RelicListScene", BuildRelicListInfoScene}, {"HelpScene", BuildHelpScene},
 
     // The battle.
 

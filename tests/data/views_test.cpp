@@ -45,7 +45,8 @@ TEST_F(Views, RelicsThatActTogetherPulseInTurnAndOnceEach) {
   bar.Set(std::array{clubAttackUp, heartHpUp});
   int pulses = 0;
   bar.speedScale = [&] { return ++pulses, 1; };
-  for (const ERelicKind kind : {clubAttackUp, clubAttackUp, spadeHpUp, heartHpUp, clubAttackUp}) bar.Play(kind);
+  for (const ERelicKind kind : {clubAttackUp, clubAttackUp, spadeHpUp, heartHpUp, clubAttackUp})
+    bar.Play(kind);
   Step(5);
   EXPECT_GT(bar.GetNode().Child(0).LocalScale().x, 1);
   EXPECT_EQ(bar.GetNode().Child(1).LocalScale().x, 1);
@@ -63,7 +64,8 @@ TEST_F(Views, ARelicCardShowsTheLevelItLeadsTo) {
 }
 
 TEST_F(Views, ADungeonsRelicsAreShownAsMajorsInTableOrder) {
-  for (RelicData& relic : RelicDatabase::Instance().relics) relic.sortIndex = relic.kind == clubAttackUp ? 0 : 1;
+  for (RelicData& relic : RelicDatabase::Instance().relics)
+    relic.sortIndex = relic.kind == clubAttackUp ? 0 : 1;
   AppearingRelicViewManager& row = AddAppearingRelics(root, 400);
   row.Set(std::array{heartHpUp});
   row.Clear();
@@ -80,7 +82,8 @@ TEST_F(Views, TheRelicListExplainsTowardsTheMiddleUntilTappedAgain) {
   const Node& explanation = scene.GetInChildren<RelicExplanationView>()->GetNode();
   panel.OnPointerClick({});
   EXPECT_TRUE(explanation.IsActive());
-  EXPECT_NEAR(glm::length(explanation.WorldPosition()), glm::length(panel.GetNode().WorldPosition()) - 250, 0.1);
+  EXPECT_NEAR(glm::length(explanation.WorldPosition()), glm::length(panel.GetNode().WorldPosition()) - 250,
+              0.1);
   panel.OnPointerClick({});
   EXPECT_FALSE(explanation.IsActive());
 }

@@ -23,7 +23,8 @@ TEST_F(JourneyTest, TheWholeGameBootsBehindItsLogos) {
   EXPECT_TRUE(driver.IsVisible("BootCanvas/Title/Logo"));
   driver.AwaitGone("BootCanvas/Title/Logo", 3);
 
-  for (const auto& scene : Service<BootPlan>().loadScens) EXPECT_TRUE(Service<Scenes>().IsLoaded(scene)) << scene;
+  for (const auto& scene : Service<BootPlan>().loadScens)
+    EXPECT_TRUE(Service<Scenes>().IsLoaded(scene)) << scene;
   EXPECT_TRUE(ServerClock::Instance().IsSet());
   EXPECT_EQ(Service<AchieveData>().towersClimbers.size(), 6);
   EXPECT_GT(SystemManager::Instance().LatestVersion(), 0);

@@ -37,7 +37,8 @@ class Dialogs : public SharedScenesTest {
     return [=, this](bool which) { events.push_back(which ? ifTrue : ifFalse); };
   }
   void OfferForGold(int videosLeft, int paymentsLeft) {
-    Offer().Set("Title", "Message", videosLeft, 1, EUserProperty::gold, paymentsLeft, 3, Note("paid", "video"));
+    Offer().Set("Title", "Message", videosLeft, 1, EUserProperty::gold, paymentsLeft, 3,
+                Note("paid", "video"));
     Offer().Enter();
     driver.Wait(1);
   }
@@ -160,7 +161,8 @@ TEST_F(Dialogs, WithoutAVideoTheErrorOpensOnTopAndBackClosesOnlyThat) {
 TEST_F(Dialogs, FreeDiamondsAreSpentAtOnceAndPaidOnesThroughTheBackend) {
   const auto spend = [&] {
     const auto grant = [] { ++Data().NumTreasureTickets(); };
-    DiamondManager::Instance().ConsumeAsync(10, grant, [&](const std::string& why) { events.push_back(why); });
+    DiamondManager::Instance().ConsumeAsync(10, grant,
+                                            [&](const std::string& why) { events.push_back(why); });
   };
   options.isDebugBuild = true;  // Only a developer's backend hands out diamonds.
   QuitAndReboot();

@@ -22,7 +22,10 @@ class Guidance : public SharedScenesTest {
 
 TEST_F(Guidance, TheOverlayTakesTapsExceptInAHoleThatFollowsItsTarget) {
   int presses = 0, taps = 0;
-  Node& button = AddButton(PopUpRoot::Parent(), "Go", "Go").Size(100, 40).Pivot({0, 0}).OnClick(Tutorial(), [&] { ++presses; });
+  Node& button =
+      AddButton(PopUpRoot::Parent(), "Go", "Go").Size(100, 40).Pivot({0, 0}).OnClick(Tutorial(), [&] {
+        ++presses;
+      });
   Tutorial().OnTap().Subscribe(Tutorial(), [&] { ++taps; });
   const auto tapButton = [&] {
     driver.Wait(0.5f);
@@ -76,7 +79,8 @@ TEST_F(Guidance, EveryHelpPageOpensFromTheListInBothLanguages) {
       driver.Wait(0.6f);
       EXPECT_EQ(driver.TextOf("HelpPage/Header/Title"), HelpTitle(kind));
       EXPECT_THAT(driver.Tree(), Not(HasSubstr("[overflows]")));
-      const auto unshown = fmt::format("help_{}{}", EnumName(kind), DescribeHelpPage(kind).illustrations.size());
+      const auto unshown =
+          fmt::format("help_{}{}", EnumName(kind), DescribeHelpPage(kind).illustrations.size());
       EXPECT_FALSE(Tova::MessageDatabase::Instance().HasText(unshown)) << unshown;
       driver.Back();
       driver.AwaitGone("HelpPage/Close");

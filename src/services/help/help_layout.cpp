@@ -21,13 +21,25 @@ void AddFighter(Node& cell, EFighterKind kind, std::string_view side) {
 
 void AddFigure(Node& row, const HelpFigure& figure) {
   using enum HelpFigure::EForm;
-  const auto addCell = [&](float width) -> Node& { return AddNode(row, "Figure").Size(width, FIGURE_HEIGHT); };
+  const auto addCell = [&](float width) -> Node& {
+    return AddNode(row, "Figure").Size(width, FIGURE_HEIGHT);
+  };
   switch (figure.form) {
-    case picture: AddPicture(row, "Figure", figure.text).Size(figure.size, FIGURE_HEIGHT); break;
-    case card: AddCardPicture(addCell(116), figure.fighter, figure.text).Scale(CARD_SCALE); break;
-    case ally: AddFighter(addCell(120), figure.fighter, "light"); break;
-    case enemy: AddFighter(addCell(120), figure.fighter, "dark"); break;
-    case sign: AddLabel(row, "Figure", figure.text, Theme::TITLE).AutoWidth(); break;
+    case picture:
+      AddPicture(row, "Figure", figure.text).Size(figure.size, FIGURE_HEIGHT);
+      break;
+    case card:
+      AddCardPicture(addCell(116), figure.fighter, figure.text).Scale(CARD_SCALE);
+      break;
+    case ally:
+      AddFighter(addCell(120), figure.fighter, "light");
+      break;
+    case enemy:
+      AddFighter(addCell(120), figure.fighter, "dark");
+      break;
+    case sign:
+      AddLabel(row, "Figure", figure.text, Theme::TITLE).AutoWidth();
+      break;
   }
 }
 
@@ -38,8 +50,9 @@ Label& AddSection(Node& list, const std::vector<HelpFigure>& figures) {
     AddFigure(AddNode(plate.Height(184), "Illustration").Left(84, 3), figures[0]);
     return AddLabel(plate, "Text", {}, Theme::Inked(27)).Stretch({160, 16, 24, 20}).AlignLeft();
   }
-  plate.With<LinearLayout>(EDirection::vertical,
-                           LinearOptions{.spacing = 10, .padding = {20, 18, 20, 24}, .stretch = true, .fit = true});
+  plate.With<LinearLayout>(
+      EDirection::vertical,
+      LinearOptions{.spacing = 10, .padding = {20, 18, 20, 24}, .stretch = true, .fit = true});
   const auto ground = AddPanel(plate, "Illustration", EPanel::flat).Height(FIGURE_HEIGHT + 18).Tint(MEADOW);
   ground.With<LinearLayout>(EDirection::horizontal, LinearOptions{.spacing = 14});
   for (const HelpFigure& figure : figures) AddFigure(ground, figure);
@@ -49,13 +62,14 @@ Label& AddSection(Node& list, const std::vector<HelpFigure>& figures) {
 void BuildPage(Node& page, EHelpKind kind) {
   constexpr float FOOTER_HEIGHT = 124;
   const ScreenFrame frame = AddScreenFrame(Stretch(page), {}, EBackground::blue);
-  const auto list = AddScrollList(frame.body, "Sections", 12, {Theme::MARGIN, 20}).Stretch({0, 0, 0, FOOTER_HEIGHT});
+  const auto list =
+      AddScrollList(frame.body, "Sections", 12, {Theme::MARGIN, 20}).Stretch({0, 0, 0, FOOTER_HEIGHT});
   std::vector<Label*> paragraphs;
   for (const auto& figures : DescribeHelpPage(kind).illustrations) {
     paragraphs.push_back(&AddSection(list->Content(), figures));
   }
   // A short page has room for the instructor.
-  if (paragraphs.size() < 3) AddPicture(list->Content(), "Instructor", "tutorial/instructor2").Height(340);
+  if (paragraphs.size() < 3) AddPicture(list->Content(), "Instructor", "tutorial/instructor2").Height(310);
 
   auto& content = page.Add<HelpContent>(kind, frame.title, std::move(paragraphs));
   const auto close = [&content] { content.Exit(); };

@@ -8,8 +8,12 @@ namespace {
 using enum EFighterKind;
 using EForm = HelpFigure::EForm;
 
-HelpFigure Pic(std::string sprite, float size = 96) { return {EForm::picture, std::move(sprite), none, size}; }
-HelpFigure Card(EFighterKind kind, std::string numbers = {}) { return {EForm::card, std::move(numbers), kind}; }
+HelpFigure Pic(std::string sprite, float size = 96) {
+  return {EForm::picture, std::move(sprite), none, size};
+}
+HelpFigure Card(EFighterKind kind, std::string numbers = {}) {
+  return {EForm::card, std::move(numbers), kind};
+}
 HelpFigure Ally(EFighterKind kind) { return {EForm::ally, {}, kind}; }
 HelpFigure Enemy(EFighterKind kind) { return {EForm::enemy, {}, kind}; }
 HelpFigure Sign(std::string text) { return {EForm::sign, std::move(text)}; }
@@ -20,18 +24,30 @@ HelpFigure Times(auto count) { return Sign(fmt::format("×{}", count)); }
 std::array<int, 2> HelpNumbers(EHelpKind kind) {
   const Parameters& tuning = Parameters::Instance();
   switch (kind) {
-    case EHelpKind::deck: return {tuning.numCardInReadyField};
-    case EHelpKind::summon: return {tuning.needManaUncontinuousNumber, static_cast<int>(MAX_MANA)};
-    case EHelpKind::full_combo: return {tuning.comboBufs.at(0).combo};
-    case EHelpKind::shuffle: return {tuning.resetDeckMana};
-    case EHelpKind::win_and_rewards: return {static_cast<int>(REST_RECOVER_AMOUNT)};
-    case EHelpKind::mirrel_change: return {tuning.changeNumberSelectLimit};
-    case EHelpKind::coffin_ticket: return {NUM_TICKETS_FOR_TREASURE};
-    case EHelpKind::soul_power_up: return {MAX_UNIT_LEVEL};
-    case EHelpKind::player_level: return {MAX_PLAYER_LEVEL};
-    case EHelpKind::carry_on_cards: return {tuning.GetNumCarryOnCards(1), MAX_CARRY_ON_CARDS};
-    case EHelpKind::everyones_tower: return {MAX_EVERYONES_TOWER_FLOOR, MAX_DAILY_EVERYONES_TOWER_BY_ADS};
-    default: return {};
+    case EHelpKind::deck:
+      return {tuning.numCardInReadyField};
+    case EHelpKind::summon:
+      return {tuning.needManaUncontinuousNumber, static_cast<int>(MAX_MANA)};
+    case EHelpKind::full_combo:
+      return {tuning.comboBufs.at(0).combo};
+    case EHelpKind::shuffle:
+      return {tuning.resetDeckMana};
+    case EHelpKind::win_and_rewards:
+      return {static_cast<int>(REST_RECOVER_AMOUNT)};
+    case EHelpKind::mirrel_change:
+      return {tuning.changeNumberSelectLimit};
+    case EHelpKind::coffin_ticket:
+      return {NUM_TICKETS_FOR_TREASURE};
+    case EHelpKind::soul_power_up:
+      return {MAX_UNIT_LEVEL};
+    case EHelpKind::player_level:
+      return {MAX_PLAYER_LEVEL};
+    case EHelpKind::carry_on_cards:
+      return {tuning.GetNumCarryOnCards(1), MAX_CARRY_ON_CARDS};
+    case EHelpKind::everyones_tower:
+      return {MAX_EVERYONES_TOWER_FLOOR, MAX_DAILY_EVERYONES_TOWER_BY_ADS};
+    default:
+      return {};
   }
 }
 
@@ -39,7 +55,8 @@ HelpPage DescribeHelpPage(EHelpKind kind) {
   const HelpFigure to = Pic("icons/next", 52), plus = Pic("icons/plus", 52), up = Pic("icons/up", 64);
   const HelpFigure link = Pic("table/chain_link", 60), broken = Pic("table/chain_broken", 72);
   const HelpFigure mana = Pic("icons/mana", 72), pile = Pic("cards/back", 108), hit = Pic("effects/hit", 84);
-  const HelpFigure ourKeep = Pic("battle/fortress_player", 250), theirKeep = Pic("battle/fortress_enemy", 250);
+  const HelpFigure ourKeep = Pic("battle/fortress_player", 250),
+                   theirKeep = Pic("battle/fortress_enemy", 250);
   const HelpFigure quoted = Times(HelpNumbers(kind)[0]);
 
   // clang-format off
@@ -109,8 +126,8 @@ HelpPage DescribeHelpPage(EHelpKind kind) {
         {Ally(horse0), hit, Ally(cardboard0), Enemy(knight0)},
         {Ally(cardboard0), to, Sign("?"), Ally(manaPod0), Ally(knight0)}}};
     case EHelpKind::wall: return {"portraits/wall0", {
-        {Ally(knight0), hit, Enemy(wall0)},
-        {Ally(archer0), Ally(wall0), hit, Enemy(horse0)}}};
+        {Ally(knight0), hit, Enemy(wall0), Enemy(spear0)},
+        {mana, up, Enemy(wall0), hit, Enemy(horse0)}}};
     case EHelpKind::mana_potion: return {"portraits/manaPod0", {
         {Ally(horse0), to, Ally(manaPod0), Enemy(heavyWarrior0)},
         {Ally(manaPod0), mana, Ally(manaPod1), mana, mana}}};
