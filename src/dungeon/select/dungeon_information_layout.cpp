@@ -15,14 +15,14 @@ void BuildPopup(Node& node) {
   AddSectionTitle(frame.body, "FightersTitle", "$$dungeon_information_fighters").Top();
   Node& souls = AddPanel(frame.body, "Souls", EPanel::well).Height(540).Top(60).Wide();
   const auto units =
-      AddScrollGrid(souls, "Fighters", {.cell = {108, 122}, .spacing = Vec2(6), .padding = 10}).Stretch(6);
+      AddScrollGrid(souls, "Fighters", {.cell = {136, 122}, .spacing = Vec2(6), .padding = 10}).Stretch(6);
   AddSectionTitle(frame.body, "RelicsTitle", "$$dungeon_information_relics").Top(612);
   Node& relics = AddPanel(frame.body, "Relics", EPanel::well).Height(296).Bottom().Wide();
   const auto relicList = AddScrollList(relics, "List", 0, 8).Stretch(6);
 
   auto& window = node.Add<PopUpWindow>(frame.window, frame.backdrop.GetNode().Require<Image>(), &frame.close);
   auto& popup = node.Add<DungeonInformationPopup>(DungeonInformationPopup::Parts{
-      window, frame.title, units->Content(), souls, AddAppearingRelics(relicList->Content(), 572)});
+      window, frame.title, units->Content(), souls, AddAppearingRelics(relicList->Content(), 572, 84)});
   frame.close.Clicked().Subscribe(popup, [&popup] { popup.Hide(); });
 }
 
@@ -35,9 +35,12 @@ DungeonInformationPopup& DungeonInformationPopup::Create() {
 void AddAppearingUnitView(Node& parent, EFighterKind kind) {
   const FighterLevelData& record = SaveData::Data().FighterLevel(kind);
   Node& view = AddPanel(parent, EnumName(kind), EPanel::slate);
-  const auto unit = AddPicture(view, "Unit", FighterViewData{kind}.Portrait()).Size(100).At(0, 8);
+  const auto unit = AddPicture(view, "Unit", FighterViewData{kind}.Portrait()).Size(112).At(0, 6);
   if (!record.IsAcquired()) return unit->SetTint(BLACK);
-  AddLabel(view, "Level", fmt::format("Lv.{}", record.level + 1), Theme::SMALL).Width(100).Bottom(4);
+  AddLabel(view, "Level", fmt::format("Lv.{}", record.level + 1), Theme::SMALL)
+      .Width(100)
+      .AlignRight()
+      .BottomRight(10, 6);
   if (record.isNew) AddLabel(view, "New", "NEW", Theme::SMALL).Width(70).Tint(Theme::GOLD).TopLeft(-2, -6);
 }
 

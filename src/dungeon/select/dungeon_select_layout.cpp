@@ -31,12 +31,14 @@ void BuildDungeonSelectScene(Node& scene) {
   SnapList& list = AddSnapList(frame.body, "Dungeons", 370).Stretch({0, -LIST_Y, 0, LIST_Y});
   for (int index = 0; index <= MAX_DUNGEON; ++index) AddCell(list.GetNode(), index);
 
+  const auto previous = AddIconButton(frame.body, "Previous", "icons/next");
+  previous->Icon().GetNode().SetLocalScale({-1, 1, 1});
   constexpr float BUTTON_Y = -400;
   auto& manager = screen.Add<DungeonSelectSceneManager>(DungeonSelectSceneManager::Parts{
       .scroller = list,
       .confirmButton =
           AddButton(frame.body, "Confirm", "$$dungeon_select_confirm").Size(360, 112).At(0, BUTTON_Y),
-      .previousButton = AddIconButton(frame.body, "Previous", "icons/back").Sound("slide").At(-268, BUTTON_Y),
+      .previousButton = previous.Sound("slide").At(-268, BUTTON_Y),
       .nextButton = AddIconButton(frame.body, "Next", "icons/next").Sound("slide").At(268, BUTTON_Y),
       .lockedText =
           AddLabel(frame.body, "LockedText", "$$dungeon_select_locked").Width(672).At(0, BUTTON_Y + 100)});
