@@ -1,10 +1,14 @@
 #include "devtools/developer_scenes.h"
 
 #include "devtools/gallery/gallery.h"
+#include "devtools/visual_tests/visual_test_scenes.h"
 #include "platform/core/scenes.h"
 
 namespace Chainkeep {
 
-void RegisterDeveloperScenes(Scenes& scenes) { scenes.Register("Gallery", BuildGallery); }
+void RegisterDeveloperScenes(Scenes& scenes) {
+  scenes.Register("Gallery", BuildGallery);
+  RegisterVisualTestScenes(scenes);
+}
 
 }  // namespace Chainkeep
