@@ -29,8 +29,6 @@ class IFighterView {
   virtual void Set(ETeam /*team*/, const FighterData& /*card*/, float /*size*/, int /*combo*/) {}
   virtual void SetVisible(bool /*isVisible*/) {}
   virtual void SetDir(bool /*isLeft*/) {}
-  /// Only the enemy's ballistas use it, and only its z: their place in the drawing order.
-  virtual void SetMainSpritePos(Vec3 /*localPos*/) {}
 
   /// Shows the fighter dropping in. It starts to march after `seconds` of scaled time.
   virtual void PlayAppear(float /*seconds*/) {}

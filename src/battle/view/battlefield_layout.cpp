@@ -25,14 +25,14 @@ using namespace FieldPicture;
 /// Where a side's things are painted, as picture heights.
 struct SideLayout {
   ETeam team;
-  const char *name, *fortressSprite;
+  const char *name, *fortressSprite, *barIcon;
   float fortressY, barY;
   int fortressOrder;
 };
 
 constexpr std::array<SideLayout, 2> SIDES{{
-    {ETeam::player, "Player", "battle/fortress_player", 872, 852, playerFortress},
-    {ETeam::enemy, "Enemy", "battle/fortress_enemy", 190, 26, enemyFortress},
+    {ETeam::player, "Player", "battle/fortress_player", "icons/fortress", 872, 852, playerFortress},
+    {ETeam::enemy, "Enemy", "battle/fortress_enemy", "icons/skull", 190, 26, enemyFortress},
 }};
 
 /// A node on the ground that measures in canvas units.
@@ -40,10 +40,8 @@ Node& AddPainted(Node& parent, std::string name, Vec3 position) {
   return parent.AddChild(std::move(name)).SetLocalPosition(position).SetLocalScale(1 / UNITS_ACROSS);
 }
 
-SpriteRenderer& AddProp(Node& parent, std::string name, Vec2 picturePoint, float scale) {
-  Node& node = parent.AddChild(std::move(name))
-                   .SetLocalPosition(Ground(picturePoint))
-                   .SetLocalScale(scale * ART_SCALE);
+SpriteRenderer& AddProp(Node& parent, std::string name, Vec3 position, float scale) {
+  Node& node = parent.AddChild(std::move(name)).SetLocalPosition(position).SetLocalScale(scale * ART_SCALE);
   auto& renderer = node.Add<SpriteRenderer>();
   renderer.billboard = true;
   return renderer;
@@ -102,13 +100,21 @@ FortressAnimator& AddFortress(Node& field, const SideLayout& side) {
   return node.Add<FortressAnimator>(pose, addSign("Smoke", smoke), addSign("Fire", fire));
 }
 
+void AddCannonBases(Node& field, ETeam team) {
+  for (int slot = 0; slot < Field::NUM_CANNON_SLOTS; ++slot) {
+    SpriteRenderer& base = AddProp(field, "CannonBase", Field::CannonPos(team, slot), 1);
+    base.SetSprite(Sprite::Find("battle/cannon_base"));
+    base.sortingOrder = enemyFortress;
+  }
+}
+
 BattleStatusFlagManager& AddFlags(Node& field, const std::string& layerName) {
   constexpr std::array ROW_HEIGHTS{700.0f, 590.0f, 475.0f, 360.0f, 250.0f};
   Node& node = field.AddChild("Flags");
   auto& manager = node.Add<BattleStatusFlagManager>(layerName);
   for (size_t row = 0; row < ROW_HEIGHTS.size(); ++row) {
     for (const float vergeX : {270.0f, 450.0f}) {
-      SpriteRenderer& flag = AddProp(node, "Flag", {vergeX, ROW_HEIGHTS[row]}, 0.72f);
+      SpriteRenderer& flag = AddProp(node, "Flag", Ground({vergeX, ROW_HEIGHTS[row]}), 0.72f);
       manager.flags[row].emplace_back(flag.GetNode().Add<BattleStatusFlag>(flag));
     }
   }
@@ -125,13 +131,13 @@ void BuildBall(Node& ball) {
 
 void AddCats(Node& field) {
   constexpr float STEPS_PER_SECOND = 4;
-  SpriteRenderer& stroller = AddProp(field, "Cat", {690, 880}, 0.75f);
+  SpriteRenderer& stroller = AddProp(field, "Cat", Ground({690, 880}), 0.75f);
   stroller.flipX = true;
   Node& cat = stroller.GetNode().SetLocalAngles({0, -90, 0});
   cat.Add<SpriteAnimator>(stroller).AddState("Walk", SpriteClip::Find("battle/cat_walk", STEPS_PER_SECOND));
   cat.Add<NekoMover>(0.004f);
 
-  SpriteRenderer& thrower = AddProp(field, "Pitcher", {40, 880}, 0.8f);
+  SpriteRenderer& thrower = AddProp(field, "Pitcher", Ground({40, 880}), 0.8f);
   Node& pitcher = thrower.GetNode();
   // The throw lasts as long as the cat stands still.
   SpriteClip pitch = SpriteClip::Find("battle/pitcher_throw", 4.0f / 3, false);
@@ -165,8 +171,9 @@ BattlefieldView& AddBattlefield(Node& layer) {
   for (const SideLayout& layout : SIDES) {
     BattlefieldView::Side& side = view.SideOf(layout.team);
     side.fortress = AddFortress(field, layout);
+    AddCannonBases(field, layout.team);
     const Color color = Parameters::Instance().hpBarColor[static_cast<size_t>(layout.team)];
-    side.hpBar = AddFortressBar(overlay, fmt::format("{}Hp", layout.name), color);
+    side.hpBar = AddFortressBar(overlay, fmt::format("{}Hp", layout.name), layout.barIcon, color);
     side.hpBar->GetNode().SetAnchoredPosition(OnCanvas({SIZE.x / 2, layout.barY}));
     flyingEffects.SetChantBar(layout.team, side.hpBar->GetNode());
     for (int lane = 0; lane < Field::MAX_LANES; ++lane) {

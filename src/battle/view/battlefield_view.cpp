@@ -4,7 +4,6 @@
 #include "battle/view/effects/effect_manager.h"
 #include "battle/view/fields/battle_status_flag.h"
 #include "battle/view/fields/chant_place_view.h"
-#include "battle/view/fields/field_picture.h"
 #include "battle/view/fields/fortress_animator.h"
 #include "battle/view/fighters/attack_obj_view.h"
 #include "battle/view/fighters/battle_fighter_view.h"
@@ -12,6 +11,7 @@
 #include "battle/view/hud/ui_effect_manager.h"
 #include "battle/view/hud/wave_view.h"
 #include "framework/core/component_extentions.h"
+#include "platform/core/timers.h"
 #include "platform/storage/enum_name.h"
 
 namespace Chainkeep {
@@ -22,11 +22,25 @@ void BattlefieldView::Attach(Battle& battle) {
   AttachSide(battle.Enemy());
   battle.Territory().ObserveDominantChanged().Subscribe(
       *this, [this](LaneTerritory::Shares shares) { flags->UpdatePossessionSide(shares); });
+  battle.Begun().Subscribe(*this, [this, &battle] { MountBallistas(battle); });
   battle.Prepared().Subscribe(*this, [this, &battle] {
     flags->ResetFlags();
     waveView->Reset();
     if (WavesAI* waves = battle.Waves()) waveView->Apply(*waves, battle.Clock());
   });
+}
+
+void BattlefieldView::MountBallistas(Battle& battle) {
+  for (const auto& fighter : battle.FighterManager().Fighters()) {
+    auto* view = dynamic_cast<BattleFighterView*>(&fighter->View());
+    if (!view || fighter->Kind() != EFighterKind::ballista0) continue;
+    const FortressAnimator& fortress = *SideOf(fighter->GetTeam()).fortress;
+    view->MainSprite().sortingOrder = fortress.GetNode().Require<FortressRenderer>().sortingOrder + 1;
+    const float side = std::copysign(1.0f, fighter->Position().x);
+    Watch([&fortress, side] { return fortress.WallTop(side); }).Subscribe(*view, [view](Vec3 wall) {
+      view->SetMainSpritePos(wall);
+    });
+  }
 }
 
 void BattlefieldView::AttachSide(BattleLeader& leader) {
@@ -45,8 +59,6 @@ void BattlefieldView::AttachSide(BattleLeader& leader) {
 Handle<IFighterView> BattlefieldView::CreateFighterView(BattleFighter& fighter) {
   auto& view = BattleFighterView::Create(*units, EnumName(fighter.Kind()));
   view.Follow(fighter);
-  const bool standsOnFortress = fighter.IsCannon() && fighter.Position().z < Field::PLAYER_EDGE_Z;
-  if (standsOnFortress) view.MainSprite().sortingOrder = FieldPicture::playerBallista;
   return {view, view};
 }
 

@@ -53,6 +53,8 @@ class BattlefieldView final : public Component, public IBattleView {
 
  private:
   void AttachSide(BattleLeader& leader);
+  /// The rules keep them on the ground, but they look right on the walls.
+  void MountBallistas(Battle& battle);
 
   std::array<Side, 2> sides;
 };

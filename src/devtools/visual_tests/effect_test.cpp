@@ -33,7 +33,8 @@ class EffectTestController final : public Component {
  private:
   void Awake() override {
     std::vector<std::string> names;
-    for (int kind = 1; kind < static_cast<int>(EEffect::max); ++kind) names.push_back(EnumName(EEffect{kind}));
+    for (int kind = 1; kind < static_cast<int>(EEffect::max); ++kind)
+      names.push_back(EnumName(EEffect{kind}));
     dropdown.SetOptions(std::move(names));
     Service<Input>().KeyPressed().Subscribe(*this, [this](EKey key) { OnKey(key); });
   }
@@ -60,8 +61,12 @@ void BuildEffectTest(Node& scene) {
   AddPicture(backdrop, "Card", "cards/back");
   Dropdown& dropdown = AddDropdown(stage.controls, "Effect").Top(60);
   auto& test = scene.Add<EffectTestController>(dropdown, backdrop.GetNode());
-  AddIconButton(stage.controls, "Prev", "icons/back").TopLeft(44, 56).OnClick(test, [&test] { test.ChangeDropdownValue(-1); });
-  AddIconButton(stage.controls, "Next", "icons/next").TopRight(44, 56).OnClick(test, [&test] { test.ChangeDropdownValue(1); });
+  AddIconButton(stage.controls, "Prev", "icons/back").TopLeft(44, 56).OnClick(test, [&test] {
+    test.ChangeDropdownValue(-1);
+  });
+  AddIconButton(stage.controls, "Next", "icons/next").TopRight(44, 56).OnClick(test, [&test] {
+    test.ChangeDropdownValue(1);
+  });
   AddButton(stage.controls, "Emit", "Emit").Bottom(60).OnClick(test, [&test] { test.OnClickEmitButton(); });
 }
 

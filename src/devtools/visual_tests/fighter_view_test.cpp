@@ -42,11 +42,20 @@ void BuildFighterViewTest(Node& scene) {
   const FieldStage stage = AddFieldStage(scene);
   auto& view = BattleFighterView::Create(*stage.field.units);
   view.GetNode().SetWorldPosition(FieldPicture::Ground(FieldPicture::LANES_CENTER));
-  auto& test = scene.Add<FighterViewTest>(view, *AddLabel(stage.controls, "Kind", {}, Theme::HEADING).Width(400).Top(76));
-  AddIconButton(stage.controls, "Prev", "icons/back").TopLeft(44, 56).OnClick(test, [&test] { test.Step(-1); });
-  AddIconButton(stage.controls, "Next", "icons/next").TopRight(44, 56).OnClick(test, [&test] { test.Step(1); });
-  AddButton(stage.controls, "Attack", "Attack").Bottom(60, -160).OnClick(view, [&view] { view.PlayAttack(); });
-  AddButton(stage.controls, "Walk", "Walk", EButton::secondary).Bottom(60, 160).OnClick(view, [&view] { view.PlayWalk(); });
+  auto& test = scene.Add<FighterViewTest>(
+      view, *AddLabel(stage.controls, "Kind", {}, Theme::HEADING).Width(400).Top(76));
+  AddIconButton(stage.controls, "Prev", "icons/back").TopLeft(44, 56).OnClick(test, [&test] {
+    test.Step(-1);
+  });
+  AddIconButton(stage.controls, "Next", "icons/next").TopRight(44, 56).OnClick(test, [&test] {
+    test.Step(1);
+  });
+  AddButton(stage.controls, "Attack", "Attack").Bottom(60, -160).OnClick(view, [&view] {
+    view.PlayAttack();
+  });
+  AddButton(stage.controls, "Walk", "Walk", EButton::secondary).Bottom(60, 160).OnClick(view, [&view] {
+    view.PlayWalk();
+  });
 }
 
 }  // namespace Chainkeep

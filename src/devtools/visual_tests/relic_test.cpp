@@ -53,8 +53,9 @@ void BuildRelicTest(Node& scene) {
   scene.Add<Canvas>();
   AddBackground(scene);
   const auto icons = AddGrid(scene, "Icons", {.cell = Vec2(48), .spacing = Vec2(2)}).Size(700, 350).Top(10);
-  const auto panels = AddScrollGrid(scene, "Panels", {.cell = RELIC_CARD_PANEL_SIZE, .spacing = Vec2(Theme::GAP)})
-                          .Stretch({0, 370, 0, 320});
+  const auto panels =
+      AddScrollGrid(scene, "Panels", {.cell = RELIC_CARD_PANEL_SIZE, .spacing = Vec2(Theme::GAP)})
+          .Stretch({0, 370, 0, 320});
   RelicInformationView& information = AddRelicInformation(scene);
   Widget(information.GetNode()).Bottom(20).Scale(1.08f);
   information.Set(RelicDatabase::Instance().relics.back().kind, RELIC_LEVEL);

@@ -15,8 +15,9 @@ void ChooseUnits(UnitBattleTestSceneManager& test) {
   test.enemySummons = {{heavyWarrior1, 0, 0.3f}, {rikishi1, 1, 0.3f, -1, 2}, {knight2, 2, 0.3f},
                        {mage1, 0, 0.9f},         {snowman1, 1, 0.9f},        {jellyfish1, 2, 0.9f},
                        {slime1, 0, 0.6f},        {ninja0, 2, 0.6f}};
-  test.playerSummons = {{knight1, 0, -0.5f}, {heavyWarrior2, 1, -0.5f}, {kendo1, 2, -0.5f},  {archer1, 0, -1.1f},
-                        {healer1, 1, -1.1f}, {spear1, 2, -0.8f},        {onion1, 0, -0.8f}, {greatMage, 2, -1.1f}};
+  test.playerSummons = {{knight1, 0, -0.5f}, {heavyWarrior2, 1, -0.5f}, {kendo1, 2, -0.5f},
+                        {archer1, 0, -1.1f}, {healer1, 1, -1.1f},       {spear1, 2, -0.8f},
+                        {onion1, 0, -0.8f},  {greatMage, 2, -1.1f}};
 }
 
 /// Follows every fighter with its values while the toggle is on.
@@ -34,11 +35,13 @@ void AddOverlays(Battle& battle, Node& parent, Toggle& toggle) {
 /// Each tap shows the next kind of room, and after the boss's the next zone.
 void AddFieldButton(Node& controls) {
   constexpr int NUM_ZONES = 7, NUM_MODELS = static_cast<int>(EFieldModel::max);
-  AddButton(controls, "Field", "Field", EButton::quiet).Bottom(60, -160).OnClick(controls, [shown = 0]() mutable {
-    ++shown;
-    FieldsViewManager::Instance().LoadZoneModels(shown / NUM_MODELS % NUM_ZONES);
-    FieldsViewManager::Instance().SetModel(EFieldModel{shown % NUM_MODELS});
-  });
+  AddButton(controls, "Field", "Field", EButton::quiet)
+      .Bottom(60, -160)
+      .OnClick(controls, [shown = 0]() mutable {
+        ++shown;
+        FieldsViewManager::Instance().LoadZoneModels(shown / NUM_MODELS % NUM_ZONES);
+        FieldsViewManager::Instance().SetModel(EFieldModel{shown % NUM_MODELS});
+      });
 }
 
 }  // namespace
@@ -50,7 +53,9 @@ void BuildUnitBattleTest(Node& scene) {
   stage.field.Attach(test.GetBattle());
 
   AddButton(stage.controls, "Summon", "Summon").Top(60, -160).OnClick(test, [&test] { test.Summon(); });
-  AddButton(stage.controls, "KillAll", "Kill all", EButton::danger).Top(60, 160).OnClick(test, [&test] { test.KillAll(); });
+  AddButton(stage.controls, "KillAll", "Kill all", EButton::danger).Top(60, 160).OnClick(test, [&test] {
+    test.KillAll();
+  });
   AddFieldButton(stage.controls);
   AddLabel(stage.controls, "ValuesCaption", "Values").Size(140, 80).Bottom(68, 90);
   AddOverlays(test.GetBattle(), *stage.field.units, AddToggle(stage.controls, "Values").Bottom(68, 236));

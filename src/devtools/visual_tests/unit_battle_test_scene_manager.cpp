@@ -25,7 +25,8 @@ void UnitBattleTestSceneManager::ResetBattle() {
                             .deck = DeckDatabase::Instance().FindDeck("初期デッキ"),
                             .cannonHPs = {0, 0},
                             .maxCannonHp = 1000};
-  BattleSetup setup{.player = {status, std::make_shared<EmptyAI>()}, .enemy = {status, std::make_shared<EmptyAI>()}};
+  BattleSetup setup{.player = {status, std::make_shared<EmptyAI>()},
+                    .enemy = {status, std::make_shared<EmptyAI>()}};
   setup.player.status.relics = relics;
   battle.Reset(std::move(setup));
 }
@@ -41,7 +42,8 @@ void UnitBattleTestSceneManager::SummonUnit(const SummonData& entry, bool isEnem
   const FighterDatabase& fighters = FighterDatabase::Instance();
   const int level = entry.level < 0 ? fighters.firstLevels.at(fighters.Get(entry.kind).rarity) : entry.level;
   if (isEnemy) {
-    SummonUtils::Summon(entry.kind, level, {}, entry.line, entry.posZ, entry.comboEffectLevel, battle.Enemy());
+    SummonUtils::Summon(entry.kind, level, {}, entry.line, entry.posZ, entry.comboEffectLevel,
+                        battle.Enemy());
     return;
   }
   const CardPtr card = fighters.Create(entry.kind, level);

@@ -14,7 +14,7 @@ class UnitBattleTestSceneManager final : public Component {
     EFighterKind kind = EFighterKind::none;
     int line = Field::CENTER_LANE;
     float posZ = 0;
-    int level = -1;  ///< Negative for the first level of the kind's rarity.
+    int level = -1;            ///< Negative for the first level of the kind's rarity.
     int comboEffectLevel = 0;  ///< Only an enemy has it.
     bool isValid = true;
   };

@@ -53,7 +53,6 @@ void CannonManager::SetUpEnemySlot(int slot) {
     cannon.SetHP(hp, status.maxCannonHp);
   }
   enemyBallistas[slot] = CreateCannon(Field::BallistaPos(TEAM, slot), EFighterKind::ballista0, TEAM);
-  enemyBallistas[slot]->View().SetMainSpritePos({0, 0, slot == 0 ? -3 : 3});
 }
 
 BattleFighter& CannonManager::CreateCannon(Vec3 pos, EFighterKind kind, ETeam team) const {

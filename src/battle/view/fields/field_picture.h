@@ -40,7 +40,6 @@ enum EOrder {
   shadows = -20,
   underFoot = -10,
   playerFortress = 10,
-  playerBallista = 20,
   effects = 30
 };
 

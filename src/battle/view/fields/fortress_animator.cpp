@@ -70,6 +70,13 @@ void FortressAnimator::OnChangeHp(float hp) {
   PlayBroken(state);
 }
 
+Vec3 FortressAnimator::WallTop(float side) const {
+  constexpr Vec3 RIGHT_WALL{112 / FieldPicture::UNITS_ACROSS, 66 / FieldPicture::UNITS_UP, 0};
+  Vec3 top = target.ToWorld(RIGHT_WALL * Vec3(side, 1, 1));
+  top.y = std::max(top.y, BATTLE_FIELD_Y);
+  return top;
+}
+
 void FortressAnimator::Enter(FortressState state) {
   currentState = state;
   KillTweens(target, true);

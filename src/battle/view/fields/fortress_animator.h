@@ -35,6 +35,8 @@ class FortressAnimator final : public Component {
   void Initialize(float hp, float newMaxHp);
   void OnChangeHp(float hp);
   FortressState GetFortressState(float hp) const;
+  /// The top of its left (-1) or right (1) wall as it now stands, in the world.
+  Vec3 WallTop(float side) const;
   /// At once.
   void SetFortressState(FortressState state);
 

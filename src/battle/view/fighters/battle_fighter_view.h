@@ -38,6 +38,8 @@ class BattleFighterView final : public Component, public IFighterView {
   /// Takes that fighter's position from now on.
   void Follow(BattleFighter& target);
   void SetHPBarVisible(bool isVisible);
+  /// Shows the picture at a world point of its own, until the next Set.
+  void SetMainSpritePos(Vec3 worldPos) const { parts.body.SetWorldPosition(worldPos); }
   SpriteRenderer& MainSprite() const { return parts.mainSprite; }
 
   void Set(ETeam newTeam, const FighterData& card, float size, int combo) override;

@@ -6,6 +6,7 @@ namespace Chainkeep {
 namespace {
 
 constexpr float SMALL_BAR_WIDTH = 30, MIDDLE_BAR_WIDTH = 60, LARGE_BAR_WIDTH = 90;
+constexpr float BAR_HEIGHT = 16, NUMERIC_BAR_HEIGHT = 22;
 constexpr float MIDDLE_BAR_MIN_VALUE = 100, MIDDLE_BAR_MAX_VALUE = 500;
 
 /// Halves go to the even neighbour.
@@ -46,20 +47,20 @@ void FighterHpBar::SetValue(float value, float maxValue) {
 }
 
 void FighterHpBar::SetWidth(float width) {
-  GetNode().SetSize({width, GetNode().Size().y});
+  GetNode().SetSize({width, isCannon ? NUMERIC_BAR_HEIGHT : BAR_HEIGHT});
   parts.progressBar.GetNode().SetActive(width > 0);
   // Alone, the badge is centred over its fighter.
   parts.levelBadge.GetNode().SetAnchoredPosition({width > 0 ? -7 : 0, 0});
 }
 
 FighterHpBar& HPBarManager::Birth() const {
-  const auto bar = AddNode(*parent, "HpBar").Size(0, 16);
+  const auto bar = AddNode(*parent, "HpBar");
   FillBar& fill = AddFillBar(bar, "Bar").Stretch();
   const auto badge = AddPicture(bar, "Badge", "battle/level_badge").Size(26, 28);
   badge.GetNode().SetAnchor(Anchor::LEFT);
   Label& level = AddLabel(badge, "Level", {}, Theme::Outlined(16)).Size(30, 26).At(0, 1).OneLine();
   Image& icon = AddPicture(bar, "Icon", "icons/hp").Size(24).Left(-14);
-  Label& hp = AddLabel(bar, "Hp", {}, Theme::Outlined(18)).Size(80, 26).At(3, 2).OneLine();
+  Label& hp = AddLabel(bar, "Hp", {}, Theme::Outlined(15)).Size(80, 26).At(3, 0).OneLine();
   return bar.With<FighterHpBar>(FighterHpBar::Parts{fill, badge, level, hp, icon});
 }
 
@@ -74,11 +75,11 @@ void BattleLeaderView::SetHP(float hp, float maxHp) {
   }
 }
 
-BattleLeaderView& AddFortressBar(Node& parent, std::string name, Color color) {
+BattleLeaderView& AddFortressBar(Node& parent, std::string name, std::string_view icon, Color color) {
   const auto root = AddNode(parent, std::move(name)).Size(260, 32);
   FillBar& loss = AddFillBar(root, "Loss", Theme::CREAM).Stretch();
   Image& fill = AddImage(AddNode(root, "Inside").Stretch(4), "Fill", "ui/bar_fill").Stretch().Tint(color);
-  AddPicture(root, "Icon", "icons/fortress").Size(46).Left(-22);
+  AddPicture(root, "Icon", icon).Size(46).Left(-22);
   Label& text = AddLabel(root, "Hp", {}, Theme::Outlined(26)).Size(200, 36).OneLine();
   return root.With<BattleLeaderView>(text, *root.With<FillBar>(fill), loss);
 }

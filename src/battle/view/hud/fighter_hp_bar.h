@@ -61,6 +61,6 @@ class BattleLeaderView final : public Component {
 };
 
 /// 260 x 32.
-BattleLeaderView& AddFortressBar(Node& parent, std::string name, Color color);
+BattleLeaderView& AddFortressBar(Node& parent, std::string name, std::string_view icon, Color color);
 
 }  // namespace Chainkeep

@@ -97,11 +97,9 @@ WaveView& AddWaveView(Node& parent) {
   }
   TextStyle style = Theme::Outlined(76);
   style.lineHeight = 1;
-  Label& banner = AddLabel(view, "Banner", {}, style)
-                      .Size(520, 220)
-                      .At(0, FieldPicture::OnCanvas({0, 430}).y)
-                      .Tint(Theme::GOLD)
-                      .Scale(0);
+  style.outlineWidth = 10;
+  Label& banner =
+      AddLabel(view, "Banner", {}, style).Size(520, 220).At(0, FieldPicture::OnCanvas({0, 430}).y).Scale(0);
   return view.With<WaveView>(banner, lines, *columns.With<WaveFighterPositionAdjuster>(-COLUMNS_BELOW_TOP));
 }
 

@@ -58,6 +58,12 @@ void FootprintUnit::OnEnable() {
       .OnComplete([&node] { node.SetActive(false); });
 }
 
+void FootprintManager::doAwake() {
+  pool->CreatePool();
+  pool->ForEach([](Node& footprint) { footprint.SetActive(true); });
+  Clear();
+}
+
 void MagicEffectTmp::Emit() {
   auto& plane = GetNode().Require<PlaneRenderer>();
   plane.SetAlpha(0);

@@ -36,7 +36,7 @@ class ImpatienceView final : public Component {
   std::array<Vec3, 2> orgPoses{}, orgScales{};
 };
 
-/// Shrinks away and so returns to its pool. Its first activation, when the pool makes it, does not count.
+/// Shrinks away and so returns to its pool. Its first activation, by the manager, does not count.
 class FootprintUnit final : public Component {
   void OnEnable() override;
 
@@ -52,7 +52,7 @@ class FootprintManager final : public Tova::SingletonComponent<FootprintManager>
   void Clear() const { pool->KillAll(); }
 
  private:
-  void doAwake() override { pool->CreatePool(); }
+  void doAwake() override;
 
   Handle<Tova::SceneObjectPool> pool;
 };
