@@ -35,6 +35,19 @@ constexpr std::array<SideLayout, 2> SIDES{{
     {ETeam::enemy, "Enemy", "battle/fortress_enemy", "icons/skull", 190, 26, enemyFortress},
 }};
 
+/// Takes the field with it when its own node, which is on the layer, is destroyed.
+class FieldOwner final : public Component {
+ public:
+  explicit FieldOwner(Node& field) : field(field) {}
+
+  void OnDestroy() override {
+    if (field) field->Destroy();
+  }
+
+ private:
+  Handle<Node> field;
+};
+
 /// A node on the ground that measures in canvas units.
 Node& AddPainted(Node& parent, std::string name, Vec3 position) {
   return parent.AddChild(std::move(name)).SetLocalPosition(position).SetLocalScale(1 / UNITS_ACROSS);
@@ -163,7 +176,7 @@ BattlefieldView& AddBattlefield(Node& layer) {
 
   // The managers stay with the field, where they can be found while the layer is hidden.
   const auto overlay = AddNode(layer, "Field").Stretch();
-  view.cameraView = overlay.With<CameraView>(*view.camera);
+  view.cameraView = overlay.With<FieldOwner>(field).With<CameraView>(*view.camera);
   field.Add<HPBarManager>(AddNode(overlay, "HpBars"));
   view.waveView = AddWaveView(overlay);
   auto& flyingEffects = field.Add<UIEffectManager>(AddNode(layer, "FlyingEffects"));

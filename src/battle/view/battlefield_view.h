@@ -39,10 +39,6 @@ class BattlefieldView final : public Component, public IBattleView {
   void BirthSummonEffect(Vec3 pos, int combo) override;
   void PlayManaPod(Vec3 from, ETeam receiver) override;
 
-  void Update() override {
-    if (!cameraView) GetNode().Destroy();
-  }
-
   // Set by the builder.
   Handle<Camera> camera;
   Handle<CameraView> cameraView;

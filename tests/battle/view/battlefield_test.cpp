@@ -60,6 +60,12 @@ TEST_F(ViewTest, ShowingABattleChangesNothingAndLeavesNothingBehind) {
   EXPECT_EQ(Brawl(unseen), shown);
 }
 
+TEST_F(ViewTest, FieldGoesWithItsLayer) {
+  layer.Destroy();
+  Step();
+  EXPECT_EQ(root.Find("Battlefield"), nullptr);
+}
+
 TEST_F(ViewTest, LanesLieOnThePaintedOnesAtEveryWindowShape) {
   for (const Pixels size : {Pixels(540, 960), {540, 1260}, {720, 960}}) {
     Service<Screen>().Resize(size);
