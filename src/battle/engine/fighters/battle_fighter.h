@@ -47,6 +47,9 @@ class BattleFighter : public IDamagable {
   void RangeAction(const AttackObjData& attackData, float amount, int originalLine, Vec3 objPos);
   bool IsInsideAttackRange(Vec3 pos, float radius) const;
   bool IsInsideAttackRangeForLeader(Vec3 pos) const;
+  static bool IsInside(const BattleFighter& a, const BattleFighter& b, float range) {
+    return glm::distance(a.position, b.position) < range;
+  }
   /// Those whom it has passed on its lane are no targets.
   bool OpponentIsRightBehindMe(const BattleFighter& opponent) const;
 

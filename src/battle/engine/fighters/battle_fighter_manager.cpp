@@ -42,6 +42,11 @@ BattleFighter& BattleFighterManager::Birth(CardPtr card, Vec3 pos, ETeam team, i
   return fighter;
 }
 
+void BattleFighterManager::Kill(BattleFighter& fighter) {
+  fighter.View().Remove();
+  std::erase_if(fighters, [killed = &fighter](const auto& listed) { return listed.get() == killed; });
+}
+
 void BattleFighterManager::UpdateFighters(float deltaTime) {
   const auto passStates = [this] { ForEachFighters(&BattleFighter::UpdateState); };
   battle.Enemy().UpdateBattle(deltaTime);
@@ -51,7 +56,7 @@ void BattleFighterManager::UpdateFighters(float deltaTime) {
   ForEachFighters([deltaTime](BattleFighter& fighter) { fighter.UpdateFighter(deltaTime); });
   passStates();
   UpdateAttackObjs(deltaTime);
-  RemoveDied();
+  while (BattleFighter* died = FirstOf(fighters, std::mem_fn(&BattleFighter::IsDied))) Kill(*died);
   passStates();
   if (Parameters::Instance().enableDominantDomain) ScaleDomain();
 }
@@ -151,13 +156,6 @@ void BattleFighterManager::UpdateAttackObjs(float deltaTime) {
       obj.DamageOrHeal(fortress);
     }
   }
-}
-
-void BattleFighterManager::RemoveDied() {
-  for (const auto& fighter : fighters) {
-    if (fighter->IsDied()) fighter->View().Remove();
-  }
-  std::erase_if(fighters, std::mem_fn(&BattleFighter::IsDied));
 }
 
 void BattleFighterManager::ScaleDomain() const {

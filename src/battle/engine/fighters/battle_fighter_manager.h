@@ -16,6 +16,8 @@ class BattleFighterManager {
 
   /// A new fighter, waiting; a ScrambledBattleFighter if the card says so.
   BattleFighter& Birth(CardPtr card, Vec3 pos, ETeam team, int line, int combo);
+  /// Takes it off the field at once. Not for use inside a step.
+  void Kill(BattleFighter& fighter);
   void UpdateFighters(float deltaTime);
   void StopBattle();
   void Clear();
@@ -45,7 +47,6 @@ class BattleFighterManager {
   BattleFighter* DetectAttackableFighter(const BattleFighter& fighter) const;
   IDamagable* DetectAttackableLeader(const BattleFighter& fighter) const;
   void UpdateAttackObjs(float deltaTime);
-  void RemoveDied();
   void ScaleDomain() const;
 
   Battle& battle;
