@@ -18,11 +18,10 @@ class CardCountBar final : public Component {
   /// Counts up to a record that has just gained `increase` cards.
   Sequence SlideToProgressBarAnimation(const FighterLevelData& record, int increase);
   Sequence SlideToProgressBarAnimation(int prevCards, int nextCards, int needCards);
-  /// Leaves the fill as it is.
-  void SetCount(int cards, int needCards);
 
  private:
   void SetFill(float share);
+  void SetCount(int cards, int needCards);
 
   FillBar& bar;
   Label& numText;

@@ -22,14 +22,13 @@ class CollectionTutorial final : public Lifetime {
 
   /// Starts it if it is due and not running. A switch to another page abandons it.
   void OnModeChanging(EHomeMode mode);
+  bool IsRunning() const { return routine.IsActive(); }
 
  private:
   Task<> Run();
-  Task<> TeachLevelUp(EFighterKind kind, std::string_view message);
+  Task<> TeachLevelUp(EFighterKind kind, ETutorial lesson, std::string_view message);
   Task<> TeachCarryOn();
-  Task<> PointTheWayHome();
-  /// Resolves when the panel shows its buttons.
-  Task<> PointAtPanel(AcquiredFighterInfoPanel& panel, std::string_view message);
+  void PointTheWayHome();
 
   FighterInfoSceneManager& screen;
   Subscription routine;

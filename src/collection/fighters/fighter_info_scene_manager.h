@@ -35,8 +35,8 @@ class FighterInfoSceneManager final : public Tova::SingletonComponent<FighterInf
   void ShowInformation(AcquiredFighterInfoPanel& panel);
   /// Offers that kind to the carry-on deck.
   void GoToEditFirstDeck(EFighterKind kind);
-  /// Closes the buttons of every panel but that one.
-  void HideButtonsPanels(const AcquiredFighterInfoPanel* except = nullptr);
+  
+  void HideButtonsPanels() const;
   void OnBack();
 
   // These two begin after a short delay.
@@ -57,6 +57,7 @@ class FighterInfoSceneManager final : public Tova::SingletonComponent<FighterInf
  private:
   void doAwake() override { Invalidate(); }
   void Start() override;
+  void ShowFirstDeck() const;
   void GlideTo(float normalizedPosition, float seconds, float delay);
 
   Parts parts;

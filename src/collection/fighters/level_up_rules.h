@@ -9,6 +9,8 @@ namespace Chainkeep {
 
 /// In gold; nothing at the top level.
 std::optional<int> LevelUpPrice(const FighterLevelData& record);
+/// The player experience that it gives; not for the top level.
+int LevelUpExp(const FighterLevelData& record);
 /// Whether the player has the cards and the gold.
 bool CanPayLevelUp(const FighterLevelData& record);
 LevelUpFighterParam ParamAtLevel(EFighterKind kind, int level);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/tween/tween.h"
 #include "theme/widget.h"
 
 namespace Chainkeep {
@@ -38,11 +39,11 @@ class PlayerLevelView final : public Component {
   void Awake() override { Invalidate(); }
   void ExpressIncreasingExp(Vec2 fromPosition, Callback callback);
   void BirthParticle(Vec2 fromPosition);
-  void UpdatePlayerLevel(int totalExp, Callback callback);
+  Task<> UpdatePlayerLevel(int totalExp, Callback callback);
   void ShowLevel(int level);
   void ShowExp(int exp);
-  Tween CountExp(int from, int to, float seconds);
-  void Bump(float scale);
+  Tween CountExp(int to, float seconds);
+  void Bump(float scale) const;
 
   Parts parts;
   int playerLevel = 1, currentExp = 0;

@@ -19,7 +19,7 @@ class CardChangeNumberSceneManager final : public Tova::SingletonComponent<CardC
 
   static void ChangeNumber(FighterData& card, int amount);
 
-  /// The callback runs just before the screen closes, or at once if the deck has nothing but jokers.
+  /// The callback runs as the screen closes, or at once if the deck has nothing but jokers.
   void Enter(const Deck& deck, int amount, std::function<void()> completeCallback);
   void Exit();
 
