@@ -1,5 +1,6 @@
 #include "app/game_scenes.h"
 
+#include "collection/collection_scenes.h"
 #include "data/relic_views/relic_views_layout.h"
 #include "data/tutorial/tutorial_scene_manager.h"
 #include "platform/core/scenes.h"
@@ -21,13 +22,19 @@ struct GameScene {
 /// Start-up loads these after the login, one a frame, so a scene may use those above it as soon as it wakes.
 constexpr GameScene GAME_SCENES[] = {
     // Shared by every screen.
-    {"Dialogs", BuildOverlayDialogScene},        {"PopUps", BuildPopUpScene},
-    {"LoadingScene", BuildLoadingScene},         {"TutorialScene", BuildTutorialScene},
-    {"RelicListScene", BuildRelicListInfoScene}, {"HelpScene", BuildHelpScene},
+    {"Dialogs", BuildOverlayDialogScene},
+    {"PopUps", BuildPopUpScene},
+    {"LoadingScene", BuildLoadingScene},
+    {"TutorialScene", BuildTutorialScene},
+    {"RelicListScene", BuildRelicListInfoScene},
+    {"HelpScene", BuildHelpScene},
 
     // The battle.
 
     // The collection.
+    {"CardSelectScene", BuildCardSelectScene},
+    {"DeckInfoScene", BuildDeckInfoScene},
+    {"PlayerLevelUpScene", BuildPlayerLevelUpScene},
 
     // Runs and the tower.
 

@@ -9,7 +9,8 @@
 namespace Chainkeep {
 
 void BurstConfetti(Node& parent, int count) {
-  constexpr std::array COLORS{Theme::GOLD, Theme::RED, Theme::MANA, Theme::GREEN, Theme::PURPLE, Theme::CREAM};
+  constexpr std::array COLORS{Theme::GOLD,  Theme::RED,    Theme::MANA,
+                              Theme::GREEN, Theme::PURPLE, Theme::CREAM};
   constexpr float SECONDS = 1.8f, FADE_SECONDS = 0.4f;
   constexpr float DRAG = 3.5f;       // Per second.
   constexpr float SINK_SPEED = 260;  // Units per second.

@@ -64,7 +64,8 @@ void CardCountBar::SetFill(float share) {
 
 Widget<CardCountBar> AddCardCountBar(Node& parent, std::string name) {
   const auto bar = AddFillBar(parent, std::move(name));
-  return bar.With<CardCountBar>(*bar, *AddLabel(bar, "Count", {}, Theme::Outlined(25)).Stretch({8, 0}).OneLine());
+  return bar.With<CardCountBar>(*bar,
+                                *AddLabel(bar, "Count", {}, Theme::Outlined(25)).Stretch({8, 0}).OneLine());
 }
 
 }  // namespace Chainkeep

@@ -33,7 +33,8 @@ std::vector<Handle<Label>> AddSkillCaptions(Node& plate) {
 }
 
 std::vector<CardInformationView::SkillLine> AddSkillLines(Node& panel) {
-  const auto column = AddColumn(panel, "Skills", {.spacing = 4, .align = Anchor::TOP}).Size(640, 128).Bottom(26);
+  const auto column =
+      AddColumn(panel, "Skills", {.spacing = 4, .align = Anchor::TOP}).Size(640, 128).Bottom(26);
   std::vector<CardInformationView::SkillLine> lines;
   for (int slot = 0; slot < MostSkillSlots(); ++slot) {
     const auto row = AddPanel(column, fmt::format("Skill{}", slot), EPanel::well).Size(640, 40);
@@ -77,10 +78,12 @@ Widget<FighterStatsView> AddFighterStats(Node& parent) {
   FighterStatsView::Cells cells;
   for (size_t i = 0; i < cells.size(); ++i) {
     const auto cell = AddPanel(row, STATS[i], EPanel::well).Size(124, 72);
-    const auto caption = AddLabel(cell, "Caption", fmt::format("$$card_stat_{}", STATS[i]), Theme::Outlined(18));
+    const auto caption =
+        AddLabel(cell, "Caption", fmt::format("$$card_stat_{}", STATS[i]), Theme::Outlined(18));
     caption.Tint(Theme::LILAC).Size(112, 26).Top(4).OneLine();
     AddPicture(cell, "Icon", fmt::format("icons/{}", STATS[i])).Size(38).BottomLeft(6, 5);
-    cells[i].value = AddLabel(cell, "Value", {}, Theme::Outlined(27)).Size(74, 38).BottomRight(6, 5).OneLine();
+    cells[i].value =
+        AddLabel(cell, "Value", {}, Theme::Outlined(27)).Size(74, 38).BottomRight(6, 5).OneLine();
     const auto increase = AddLabel(cell, "Increase", {}, Theme::Outlined(21)).Tint(Theme::GREEN);
     cells[i].increase = increase.Size(74, 28).BottomRight(6, -15).AlignRight().OneLine();
   }
@@ -95,14 +98,27 @@ Widget<CardInformationView> AddCardInformation(Node& parent, std::string name) {
   Widget(face.GetNode()).TopLeft(10, -2).Scale(0.7f);
 
   const auto progress = AddNode(panel, "Progress").Size(TEXT_WIDTH, 38).TopLeft(TEXT_LEFT, 162);
-  AddLabel(progress, "Caption", "$$card_collection_level", Theme::SMALL).Size(170, 36).Left().AlignRight().OneLine();
-  const auto level = AddLabel(progress, "Level").Tint(Theme::GOLD).Size(48, 38).Left(176).AlignLeft().OneLine();
+  AddLabel(progress, "Caption", "$$card_collection_level", Theme::SMALL)
+      .Size(170, 36)
+      .Left()
+      .AlignRight()
+      .OneLine();
+  const auto level =
+      AddLabel(progress, "Level").Tint(Theme::GOLD).Size(48, 38).Left(176).AlignLeft().OneLine();
 
   return panel.With<CardInformationView>(CardInformationView::Parts{
       .face = face,
-      .nameText = AddLabel(panel, "Name", {}, Theme::Outlined(34)).Size(330, 48).TopLeft(TEXT_LEFT, 26).AlignLeft().OneLine(),
-      .rarityText = AddLabel(panel, "Rarity", {}, Theme::SMALL).Size(146, 36).TopRight(32, 34).AlignRight().OneLine(),
-      .explanationText = AddLabel(panel, "Explanation", {}, Theme::Outlined(24)).Size(TEXT_WIDTH, 80).TopLeft(TEXT_LEFT, 76).AlignLeft(),
+      .nameText = AddLabel(panel, "Name", {}, Theme::Outlined(34))
+                      .Size(330, 48)
+                      .TopLeft(TEXT_LEFT, 26)
+                      .AlignLeft()
+                      .OneLine(),
+      .rarityText =
+          AddLabel(panel, "Rarity", {}, Theme::SMALL).Size(146, 36).TopRight(32, 34).AlignRight().OneLine(),
+      .explanationText = AddLabel(panel, "Explanation", {}, Theme::Outlined(24))
+                             .Size(TEXT_WIDTH, 80)
+                             .TopLeft(TEXT_LEFT, 76)
+                             .AlignLeft(),
       .levelText = level,
       .progressBar = AddCardCountBar(progress).Width(256).Right(),
       .stats = AddFighterStats(panel).Top(212),

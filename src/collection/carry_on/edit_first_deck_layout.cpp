@@ -41,10 +41,15 @@ FirstDeckInfo::Position AddPosition(Node& panel, int index) {
 EditFirstDeck& EditFirstDeck::Create(Node& parent) {
   const auto editor = AddNode(parent, "CarryOn").Height(HEIGHT_ON_NOT_EDITTING);
   const auto panel = AddPanel(editor, "Panel", EPanel::plum).Touchable(false);
-  panel.GetNode().SetAnchors(Anchor::BOTTOM, Anchor::TOP).SetSizeDelta({704, -20}).SetAnchoredPosition({0, -10});
+  panel.GetNode()
+      .SetAnchors(Anchor::BOTTOM, Anchor::TOP)
+      .SetSizeDelta({704, -20})
+      .SetAnchoredPosition({0, -10});
   AddRibbon(editor, "Title", "$$carry_on_title").Top(-18).Scale(0.8f);
-  const auto resting = AddLabel(editor, "Hint", "$$carry_on_hint", Theme::SMALL).Tint(Theme::LILAC).Width(640).Top(328);
-  const auto editing = AddLabel(editor, "DragHint", "$$carry_on_drag", Theme::Outlined(26)).Size(220, 120).Top(400, 210);
+  const auto resting =
+      AddLabel(editor, "Hint", "$$carry_on_hint", Theme::SMALL).Tint(Theme::LILAC).Width(640).Top(328);
+  const auto editing =
+      AddLabel(editor, "DragHint", "$$carry_on_drag", Theme::Outlined(26)).Size(220, 120).Top(400, 210);
   AddPicture(editing, "Arrow", "icons/up").Size(72).At(-420, 0);
 
   std::vector<FirstDeckInfo::Position> positions;
@@ -52,11 +57,11 @@ EditFirstDeck& EditFirstDeck::Create(Node& parent) {
 
   const auto candidate = AddNode(editor, "Candidate").Size(160, 224).Top(344);
   DeckInfoCardPanelView& view = AddCardPanelView(candidate, "Card", ECardCaption::name).Scale(CARD_SCALE);
-  return editor.With<EditFirstDeck>(Parts{
-      .deckInfo = editor.With<FirstDeckInfo>(std::move(positions)),
-      .candidate = candidate.With<FirstDeckCardDraggable>(view, *candidate.With<CanvasGroup>()),
-      .restingHint = resting,
-      .editingHint = editing});
+  return editor.With<EditFirstDeck>(
+      Parts{.deckInfo = editor.With<FirstDeckInfo>(std::move(positions)),
+            .candidate = candidate.With<FirstDeckCardDraggable>(view, *candidate.With<CanvasGroup>()),
+            .restingHint = resting,
+            .editingHint = editing});
 }
 
 }  // namespace Chainkeep

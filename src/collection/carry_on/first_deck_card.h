@@ -28,7 +28,8 @@ class FirstDeckCardDraggable final : public FirstDeckCard, public IDragHandler {
  public:
   static constexpr float DraggingCardYOffset = 120;
 
-  FirstDeckCardDraggable(DeckInfoCardPanelView& view, CanvasGroup& touches) : FirstDeckCard(view), touches(touches) {}
+  FirstDeckCardDraggable(DeckInfoCardPanelView& view, CanvasGroup& touches)
+      : FirstDeckCard(view), touches(touches) {}
 
   /// DraggingCard is null at that moment exactly if a target took it.
   const Stream<>& OnEndDragObservable() const { return onEndDrag; }

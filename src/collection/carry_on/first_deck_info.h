@@ -8,8 +8,8 @@
 
 namespace Chainkeep {
 
-/// The positions of the carry-on deck, and what a drop does to them: a kind that is in the deck already trades
-/// places with what it lands on, and any other replaces it.
+/// The positions of the carry-on deck, and what a drop does to them: a kind that is in the deck already
+/// trades places with what it lands on, and any other replaces it.
 class FirstDeckInfo final : public Component {
  public:
   struct Position {

@@ -12,13 +12,15 @@ constexpr float RELIC_BAR_HEIGHT = 216;
 
 void MakeTappable(Node& entry, DeckInfoCardPanelView& view) {
   auto& panel = entry.Add<DeckInfoCardPanel>(view);
-  panel.PointerClickCallback().Subscribe(panel, [&panel] { DeckInfoSceneManager::Instance().OnClickCard(panel); });
+  panel.PointerClickCallback().Subscribe(panel,
+                                         [&panel] { DeckInfoSceneManager::Instance().OnClickCard(panel); });
 }
 
 }  // namespace
 
 void BuildDeckInfoScene(Node& scene) {
-  Node& screen = AddLayer(scene, DeckInfoSceneManager::LAYER_NAME, EDrawOrder::picker, Tova::EMoveType::slideLeft);
+  Node& screen =
+      AddLayer(scene, DeckInfoSceneManager::LAYER_NAME, EDrawOrder::picker, Tova::EMoveType::slideLeft);
   const ScreenFrame frame = AddScreenFrame(screen, {});
   frame.back.Clicked().Subscribe(screen, [&screen] { screen.Require<Tova::Layer>().CallBackEvent(); });
 
@@ -43,7 +45,9 @@ void BuildDeckInfoScene(Node& scene) {
       .askSelelObj = ask.GetNode(),
       .selectFrameObj = selection});
   const auto buttons = AddRow(ask, "Buttons").Height(96).Bottom(44);
-  AddButton(buttons, "No", "$$card_no", EButton::secondary).OnClick(manager, [&manager] { manager.OnClickNo(); });
+  AddButton(buttons, "No", "$$card_no", EButton::secondary).OnClick(manager, [&manager] {
+    manager.OnClickNo();
+  });
   AddButton(buttons, "Yes", "$$card_yes").OnClick(manager, [&manager] { manager.OnClickYes(); });
 }
 

@@ -20,7 +20,8 @@ bool IsFinished(ETutorial lesson) { return SaveData::Instance().HasTutorialFinis
 
 TutorialSceneManager& Overlay() { return TutorialSceneManager::Instance(); }
 
-void PointAt(Node& target, std::string_view message = {}, ETutorialMessagePos position = ETutorialMessagePos::Center) {
+void PointAt(Node& target, std::string_view message = {},
+             ETutorialMessagePos position = ETutorialMessagePos::Center) {
   Overlay().Show(message, target, position, true);
   Overlay().Enter(false);
 }
@@ -104,7 +105,8 @@ Task<> CollectionTutorial::TeachCarryOn() {
   EditFirstDeck& editor = screen.FirstDeckEditor();
   RebuildLayout(screen.Scroll().Content());
   Overlay().Show({}, editor.GetNode());
-  Overlay().StartPointerMove(editor.CandidateTransform().WorldPosition(), editor.DeckSlotTransform(0).WorldPosition(), 1);
+  Overlay().StartPointerMove(editor.CandidateTransform().WorldPosition(),
+                             editor.DeckSlotTransform(0).WorldPosition(), 1);
   co_await editor.OnEndDragObservable().Where([] { return !FirstDeckCard::DraggingCard(); });
   Overlay().StopPointerMove();
 }

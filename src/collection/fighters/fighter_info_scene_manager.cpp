@@ -45,7 +45,8 @@ void FighterInfoSceneManager::Start() {
 void FighterInfoSceneManager::Invalidate() {
   std::vector<EFighterKind> owned, missing;
   for (const FighterLevelData& record : SaveData::Data().FighterLevelDatas()) {
-    if (record.kind == EFighterKind::none || record.IsCannon() || record.IsPending() || record.IsNoGacha()) continue;
+    if (record.kind == EFighterKind::none || record.IsCannon() || record.IsPending() || record.IsNoGacha())
+      continue;
     (record.IsAcquired() ? owned : missing).push_back(record.kind);
   }
   HideButtonsPanels();
@@ -96,7 +97,8 @@ void FighterInfoSceneManager::OnBack() {
 void FighterInfoSceneManager::ScrollTo(const Node& target, float seconds) {
   constexpr float ROOM_ABOVE = 300;
   const Node& content = parts.scrollRect.Content();
-  GlideTo(1 + (content.ToLocal(target.WorldPosition()).y + ROOM_ABOVE) / content.Size().y, seconds, SCROLL_DELAY);
+  GlideTo(1 + (content.ToLocal(target.WorldPosition()).y + ROOM_ABOVE) / content.Size().y, seconds,
+          SCROLL_DELAY);
 }
 
 void FighterInfoSceneManager::ScrollBottomToTop() {

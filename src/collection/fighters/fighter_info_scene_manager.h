@@ -35,7 +35,7 @@ class FighterInfoSceneManager final : public Tova::SingletonComponent<FighterInf
   void ShowInformation(AcquiredFighterInfoPanel& panel);
   /// Offers that kind to the carry-on deck.
   void GoToEditFirstDeck(EFighterKind kind);
-  
+
   void HideButtonsPanels() const;
   void OnBack();
 

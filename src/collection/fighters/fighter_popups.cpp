@@ -125,7 +125,8 @@ void FighterLevelUpPopup::Fill(EFighterKind kind) const {
   parts.cardBar.SetProgressBar(record);
   parts.levelText.SetText(fmt::format("Lv.{} → Lv.{}", record.level + 1, record.level + 2));
 
-  const LevelUpFighterParam before = ParamAtLevel(kind, record.level), after = ParamAtLevel(kind, record.level + 1);
+  const LevelUpFighterParam before = ParamAtLevel(kind, record.level),
+                            after = ParamAtLevel(kind, record.level + 1);
   parts.offence.Set(before.offence, after.offence - before.offence);
   parts.hp.Set(before.hp, after.hp - before.hp);
 }

@@ -15,8 +15,13 @@ void BuildInformation(Node& root) {
   Widget(frame.close.GetNode()).TopRight(-6, -22);
 
   const auto tile = AddFighterTile(body).TopLeft(4, 14).Scale(1.06f);
-  AddLabel(body, "CardsCaption", "$$collection_cards", Theme::SMALL).Tint(Theme::LILAC).Size(TEXT_WIDTH, 32).TopLeft(TEXT_LEFT, 222).AlignLeft();
-  const auto upgrade = AddPriceButton(body, "Upgrade", "icons/gold", {}, "$$collection_upgrade", EButton::primary);
+  AddLabel(body, "CardsCaption", "$$collection_cards", Theme::SMALL)
+      .Tint(Theme::LILAC)
+      .Size(TEXT_WIDTH, 32)
+      .TopLeft(TEXT_LEFT, 222)
+      .AlignLeft();
+  const auto upgrade =
+      AddPriceButton(body, "Upgrade", "icons/gold", {}, "$$collection_upgrade", EButton::primary);
   upgrade.Width(360).Bottom(24).Sound({});
 
   auto& popup = root.Add<FighterInformationPopup>(FighterInformationPopup::Parts{
@@ -25,14 +30,23 @@ void BuildInformation(Node& root) {
       .canvasGroup = root.Add<CanvasGroup>(),
       .tile = tile,
       .nameText = frame.title,
-      .rarityText = AddLabel(body, "Rarity", {}, Theme::Outlined(32)).Size(TEXT_WIDTH, 48).TopLeft(TEXT_LEFT, 8).AlignLeft(),
-      .explanationText = AddLabel(body, "Explanation", {}, Theme::Outlined(26)).Size(TEXT_WIDTH, 150).TopLeft(TEXT_LEFT, 62).AlignLeft().AlignTop(),
-      .levelText = AddLabel(tile->Strip(), "Level", {}, Theme::Outlined(30)).Tint(Theme::GOLD).Stretch().OneLine(),
+      .rarityText = AddLabel(body, "Rarity", {}, Theme::Outlined(32))
+                        .Size(TEXT_WIDTH, 48)
+                        .TopLeft(TEXT_LEFT, 8)
+                        .AlignLeft(),
+      .explanationText = AddLabel(body, "Explanation", {}, Theme::Outlined(26))
+                             .Size(TEXT_WIDTH, 150)
+                             .TopLeft(TEXT_LEFT, 62)
+                             .AlignLeft()
+                             .AlignTop(),
+      .levelText =
+          AddLabel(tile->Strip(), "Level", {}, Theme::Outlined(30)).Tint(Theme::GOLD).Stretch().OneLine(),
       .cardBar = AddCardCountBar(body).Size(TEXT_WIDTH, 44).TopLeft(TEXT_LEFT, 256),
       .stats = AddFighterStats(body).Top(336),
       .upgradeButton = upgrade,
       .invalidUpgradeImage = AddPicture(upgrade, "Locked", "icons/lock").Size(60).TopLeft(-14, -14),
-      .adviceText = AddLabel(body, "Advice", {}, Theme::Outlined(26)).Tint(Theme::GOLD).Height(56).Bottom(164)});
+      .adviceText =
+          AddLabel(body, "Advice", {}, Theme::Outlined(26)).Tint(Theme::GOLD).Height(56).Bottom(164)});
   upgrade.OnClick(popup, [&popup] { popup.LevelUp(); });
   frame.close.SetSound({});
   frame.close.Clicked().Merge(frame.backdrop.Clicked()).Subscribe(popup, [&popup] { popup.Hide(); });
@@ -56,7 +70,8 @@ void BuildLevelUp(Node& root) {
       .nameText = AddLabel(contents, "Name", {}, Theme::HEADING).At(0, 0).OneLine(),
       .cardBar = AddCardCountBar(contents).Size(360, 44).At(0, -166),
       .levelUpText = AddRibbon(contents, "Title", "$$fighter_level_up").Width(580).At(0, 460),
-      .levelText = AddLabel(contents, "Level", {}, Theme::Outlined(64)).Tint(Theme::GOLD).At(0, -80).OneLine(),
+      .levelText =
+          AddLabel(contents, "Level", {}, Theme::Outlined(64)).Tint(Theme::GOLD).At(0, -80).OneLine(),
       .offence = StatGainRow::Create(rows, "Offence", "icons/offence", "$$card_stat_offence"),
       .hp = StatGainRow::Create(rows, "Hp", "icons/hp", "$$card_stat_hp"),
       .continueText = hint});

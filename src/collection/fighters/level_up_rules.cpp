@@ -17,7 +17,9 @@ std::optional<int> LevelUpPrice(const FighterLevelData& record) {
   return FighterDatabase::Instance().needAmountsForLevel.at(Rarity(record)).golds.at(record.level + 1);
 }
 
-int LevelUpExp(const FighterLevelData& record) { return ExpUtility::GetCardExp(Rarity(record), record.level + 1); }
+int LevelUpExp(const FighterLevelData& record) {
+  return ExpUtility::GetCardExp(Rarity(record), record.level + 1);
+}
 
 bool CanPayLevelUp(const FighterLevelData& record) {
   return record.CanUpgrade() && SaveData::Data().Golds().TotalNum() >= *LevelUpPrice(record);
@@ -49,7 +51,8 @@ bool LevelUpFighter(FighterLevelData& record) {
 
 void UpdatePrimeCatLevel() {
   SaveMainData& data = SaveData::Data();
-  data.FighterLevel(EFighterKind::primeCat).level = Parameters::Instance().primeCatLevelTable.at(data.PlayerLevel() - 1);
+  data.FighterLevel(EFighterKind::primeCat).level =
+      Parameters::Instance().primeCatLevelTable.at(data.PlayerLevel() - 1);
 }
 
 }  // namespace Chainkeep

@@ -21,7 +21,11 @@ constexpr float STAGE_Y = -48;
 Label& AddTitledWall(Node& screen, std::string_view title, std::string_view hint, EBackground tint) {
   const ScreenFrame frame = AddScreenFrame(screen, title, tint);
   frame.back.GetNode().SetActive(false);
-  return AddLabel(frame.body, "Hint", hint, Theme::Outlined(26)).Height(44).Top(16).Wide(Theme::MARGIN).OneLine();
+  return AddLabel(frame.body, "Hint", hint, Theme::Outlined(26))
+      .Height(44)
+      .Top(16)
+      .Wide(Theme::MARGIN)
+      .OneLine();
 }
 
 void MakeSelectable(Node& entry, DeckInfoCardPanelView& view) {
@@ -51,17 +55,17 @@ void BuildPicker(Node& screen) {
   const auto confirm = AddButton(dock, "Confirm", "$$card_ok").Width(200).At(240, STAGE_Y);
   Node& stage = AddNode(dock, "Stage").At(0, STAGE_Y);
 
-  auto& picker = screen.Add<CardSelectSceneManager>(CardSelectSceneManager::Parts{
-      .frame = frame,
-      .cardInformationView = information,
-      .deckCardsView = deck,
-      .gridTouches = deck.With<CanvasGroup>(),
-      .cardSelector = deck.With<CardSelector>(deck->Scroll().Content(), true),
-      .blackBack = dock,
-      .selectedCards = {AddPickedFace(stage, 0), AddPickedFace(stage, 1)},
-      .askObj = ask,
-      .text = text,
-      .confirmButton = confirm});
+  auto& picker = screen.Add<CardSelectSceneManager>(
+      CardSelectSceneManager::Parts{.frame = frame,
+                                    .cardInformationView = information,
+                                    .deckCardsView = deck,
+                                    .gridTouches = deck.With<CanvasGroup>(),
+                                    .cardSelector = deck.With<CardSelector>(deck->Scroll().Content(), true),
+                                    .blackBack = dock,
+                                    .selectedCards = {AddPickedFace(stage, 0), AddPickedFace(stage, 1)},
+                                    .askObj = ask,
+                                    .text = text,
+                                    .confirmButton = confirm});
   no.Sound({}).OnClick(picker, [&picker] { picker.OnClickNo(); });
   yes.Sound({}).OnClick(picker, [&picker] { picker.OnClickYes(); });
   confirm.OnClick(picker, [&picker] { picker.OnClickConfirmButton(); });
@@ -80,7 +84,8 @@ void BuildCardSelectScene(Node& scene) {
   synthesis.Add<CardSynthesisSceneManager>();
 
   Node& change = addLayer(CardChangeNumberSceneManager::LAYER_NAME);
-  change.Add<CardChangeNumberSceneManager>(AddTitledWall(change, "$$change_number_title", {}, EBackground::green));
+  change.Add<CardChangeNumberSceneManager>(
+      AddTitledWall(change, "$$change_number_title", {}, EBackground::green));
 
   BuildPicker(addLayer(CardSelectSceneManager::LAYER_NAME));
 }

@@ -48,7 +48,9 @@ void CardSelectSceneManager::Enter(std::span<const CardPtr> deckCards, EMode new
   SetEnableConfirmButton(false, {});
   parts.deckCardsView.Set(deckCards);
   parts.gridTouches.SetInteractable(true);
-  parts.cardSelector.Initialize(mode == EMode::synthesize ? 2 : mode == EMode::multiSelect ? multiSelectLimit : 1);
+  parts.cardSelector.Initialize(mode == EMode::synthesize    ? 2
+                                : mode == EMode::multiSelect ? multiSelectLimit
+                                                             : 1);
   ClearPick();
   parts.deckCardsView.ResetPosition();
   Tova::LayerManager::Instance().Enter(LAYER_NAME, Tova::EMoveType::slideLeft);

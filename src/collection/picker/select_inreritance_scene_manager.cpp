@@ -16,14 +16,17 @@ void SelectInreritanceSceneManager::Start() {
     parts.cardInformationView.GetNode().SetActive(true);
     parts.cardInformationView.Set(card);
   });
-  selected.Merge(parts.cardSelector.ObserveCardDeselected()).Subscribe(*this, [this] { OnChangedSelectCard(); });
+  selected.Merge(parts.cardSelector.ObserveCardDeselected()).Subscribe(*this, [this] {
+    OnChangedSelectCard();
+  });
 }
 
 void SelectInreritanceSceneManager::OnChangedSelectCard() const {
   Tova::PlaySe("click");
   std::set<EFighterKind> kinds;
-  const bool hasSame = std::ranges::any_of(parts.cardSelector.GetSelectedCards(),
-                                           [&](const CardPtr& card) { return !kinds.insert(card->kind).second; });
+  const bool hasSame = std::ranges::any_of(parts.cardSelector.GetSelectedCards(), [&](const CardPtr& card) {
+    return !kinds.insert(card->kind).second;
+  });
   parts.sameWarningObject.SetActive(hasSame);
   parts.goButton.SetInteractable(!hasSame);
 }

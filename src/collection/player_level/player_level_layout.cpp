@@ -27,13 +27,15 @@ void BuildPlayerLevelUpScene(Node& scene) {
   const auto badge = AddPicture(stage, "Badge", "collection/level_badge");
   AddRibbon(screen, "Title", "$$player_level_up_title").Width(660).At(0, 520);
 
-  const auto rows = AddColumn(screen, "Gains", {.spacing = 10, .align = Anchor::TOP}).Size(560, 460).At(0, -140);
+  const auto rows =
+      AddColumn(screen, "Gains", {.spacing = 10, .align = Anchor::TOP}).Size(560, 460).At(0, -140);
   const auto addRow = [&](const char* name, const char* icon, const char* caption) {
     return StatGainRow::Create(rows, name, icon, caption);
   };
   const StatGainRow playerHp = addRow("Fortress", "icons/fortress", "$$player_level_up_fortress");
   const StatGainRow cannonHp = addRow("CannonHp", "icons/cannon", "$$player_level_up_cannon_hp");
-  const StatGainRow cannonOffence = addRow("CannonOffence", "icons/offence", "$$player_level_up_cannon_offence");
+  const StatGainRow cannonOffence =
+      addRow("CannonOffence", "icons/offence", "$$player_level_up_cannon_offence");
   const auto increase = AddPanel(rows, "Increase", EPanel::plate).Size(560, 88);
   const auto stamina = AddRow(rows, "Stamina", {.spacing = 8}).Size(560, 72);
   AddPicture(stamina, "Icon", "icons/stamina").Size(52);

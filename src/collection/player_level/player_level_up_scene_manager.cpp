@@ -66,8 +66,9 @@ void PlayerLevelUpSceneManager::ShowIncrease(int level) const {
   const auto [oldCards, newCards] = Step(Parameters::Instance().maxInheritedCardsTable, level);
   const auto [oldCat, newCat] = Step(Parameters::Instance().primeCatLevelTable, level);
   parts.increasePanel.SetActive(oldCards < newCards || oldCat < newCat);
-  parts.increseInheritedCardsText.SetText(oldCards < newCards ? GetTextWith("carrying_on_num_increase", oldCards, newCards)
-                                                              : GetTextWith("prime_cat_level_up", oldCat, newCat));
+  parts.increseInheritedCardsText.SetText(oldCards < newCards
+                                              ? GetTextWith("carrying_on_num_increase", oldCards, newCards)
+                                              : GetTextWith("prime_cat_level_up", oldCat, newCat));
   PopIn(parts.increasePanel).SetDelay(0.4f);
 }
 

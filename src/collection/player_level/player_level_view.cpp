@@ -36,7 +36,8 @@ void PlayerLevelView::IncreasingExp(Vec2 cardWorldPosition, Callback callback) {
 
 void PlayerLevelView::ExpressIncreasingExp(Vec2 fromPosition, Callback callback) {
   for (int i = 0; i < ParticleCount; ++i) {
-    DelayedCall(*this, PARTICLE_INTERVAL * static_cast<float>(i), [this, fromPosition] { BirthParticle(fromPosition); });
+    DelayedCall(*this, PARTICLE_INTERVAL * static_cast<float>(i),
+                [this, fromPosition] { BirthParticle(fromPosition); });
   }
   DelayedCall(*this, ALL_LANDED, std::move(callback));
 }
@@ -65,7 +66,8 @@ Task<> PlayerLevelView::UpdatePlayerLevel(int totalExp, Callback callback) {
     ShowLevel(newLevel);
     ShowExp(0);
     Bump(1.6f);
-    co_await CountExp(remainedExp, newLevel < MAX_PLAYER_LEVEL ? COUNT_SECONDS : 0).SetDelay(PAUSE_AT_NEW_LEVEL);
+    co_await CountExp(remainedExp, newLevel < MAX_PLAYER_LEVEL ? COUNT_SECONDS : 0)
+        .SetDelay(PAUSE_AT_NEW_LEVEL);
     Tova::PlaySe("levelup");
     PlayerLevelUpSceneManager::Instance().Enter();
   } else {
@@ -75,7 +77,8 @@ Task<> PlayerLevelView::UpdatePlayerLevel(int totalExp, Callback callback) {
 }
 
 Tween PlayerLevelView::CountExp(int to, float seconds) {
-  return TweenValue<float>(*this, currentExp, to, seconds, [this](float exp) { ShowExp(static_cast<int>(std::lround(exp))); });
+  return TweenValue<float>(*this, currentExp, to, seconds,
+                           [this](float exp) { ShowExp(static_cast<int>(std::lround(exp))); });
 }
 
 void PlayerLevelView::ShowLevel(int level) {

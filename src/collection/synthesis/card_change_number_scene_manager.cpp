@@ -16,7 +16,8 @@ void CardChangeNumberSceneManager::ChangeNumber(FighterData& card, int amount) {
   card.numbers = CardSelectSceneManager::ChangeNumber(card.numbers, amount);
 }
 
-void CardChangeNumberSceneManager::Enter(const Deck& deck, int amount, std::function<void()> completeCallback) {
+void CardChangeNumberSceneManager::Enter(const Deck& deck, int amount,
+                                         std::function<void()> completeCallback) {
   if (!completeCallback) completeCallback = [] {};
   std::vector<CardPtr> cards = deck.cards;
   std::erase_if(cards, [](const CardPtr& card) { return card->IsJoker(); });

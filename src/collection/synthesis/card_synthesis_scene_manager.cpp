@@ -42,7 +42,8 @@ std::vector<CardPtr> Mergeable(const Deck& deck) {
 /// A line for each thing that the merge may lose.
 std::string Warnings(const FighterData& a, const FighterData& b) {
   std::vector<std::string> lines;
-  if (a.numbers.size() + b.numbers.size() > MAX_NUMBERS_PER_UNIT) lines.push_back(Tova::GetText("over_2_numbers"));
+  if (a.numbers.size() + b.numbers.size() > MAX_NUMBERS_PER_UNIT)
+    lines.push_back(Tova::GetText("over_2_numbers"));
   if (std::max(1, std::min(a.GetNumSkillSlot(), b.GetNumSkillSlot())) < a.GetNumSkill() + b.GetNumSkill()) {
     lines.push_back(Tova::GetText("over_skill_slots_random"));
   }
@@ -76,9 +77,12 @@ CardPtr CardSynthesisSceneManager::Synthesize(const FighterData& a, const Fighte
   return merged;
 }
 
-const Stream<>& CardSynthesisSceneManager::OnSynthesised() { return Service<SynthesisEvents>().onSynthesised; }
+const Stream<>& CardSynthesisSceneManager::OnSynthesised() {
+  return Service<SynthesisEvents>().onSynthesised;
+}
 
-void CardSynthesisSceneManager::Enter(Deck& deck, const DungeonInfo& info, std::function<void()> completeCallback) {
+void CardSynthesisSceneManager::Enter(Deck& deck, const DungeonInfo& info,
+                                      std::function<void()> completeCallback) {
   if (!completeCallback) completeCallback = [] {};
   if (Mergeable(deck).size() < 2) return completeCallback();
 
