@@ -107,10 +107,12 @@ TEST_F(DriverTest, AFieldEditsByCharacterAndComposesJapanese) {
 TEST_F(DriverTest, NoTextOverflowsInEitherLanguageOrAnyShape) {
   for (const Pixels size : {Pixels(540, 960), Pixels(450, 1050), Pixels(720, 960)}) {
     Service<Screen>().Resize(size);
-    EXPECT_THAT(Run("tap Tab1\ntree\ntap Tab2\ntree\ntap Tab3\ntree\ntap Tab0\ntap Popup\ntree\ntap No\ntap "
+    EXPECT_THAT(Run("tap Tab1\ntree\ntap Tab2\ntree\ntap Tab3\ntree\ntap Tab4\ntree\ntap Tab0\ntap "
+                    "Popup\ntree\ntap No\ntap "
                     "Language"),
                 AllOf(Not(HasSubstr("[overflows]")), Not(HasSubstr("On screen:"))));
   }
+  driver.Await("Header/Title");
   EXPECT_EQ(driver.TextOf("Header/Title"), "ウィジェット一覧");
 }
 
