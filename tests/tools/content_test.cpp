@@ -106,5 +106,23 @@ TEST_F(Baking, NamesTheFileTheRowAndTheReason) {
   }
 }
 
+TEST_F(Baking, RefusesADungeonThatCannotBePlayedThrough) {
+  const char* const map = "tables/dungeon0/map.csv";
+  const std::array<const char*, 4> cases[] = {
+      {map, "start 1", "start 0", "floor 0 lane 1: leads to lane 0, which has no room"},
+      {map, "start 1", "start", "floor 1 lane 1: no room leads here"},
+      {map, "boss MeadowBoss", "elite MeadowBoss",
+       "floor 11 lane 1: the top floor, and only that, holds bosses"},
+      {map, "MeadowBoss none", "MeadowBos none", "there is no enemy \"MeadowBos\""},
+      {map, "MeadowMilitia none", "MeadowBand1 none", "floor 10 lane 1: a lesson needs waves here"},
+      {map, "wallTutorial", "none", "no room has the gimmick set \"wallTutorial\""},
+      {"tables/dungeon_fighters.csv", ", holySword", "", "weighs rarity 3, which has no kind"},
+      {"tables/milestones.csv", "\n", "\n2,1,\"1,0,0,0\"\n", "must come after the row before"},
+  };
+  for (const auto& [file, from, to, message] : cases) {
+    EXPECT_THAT(BakeWith(file, from, to), testing::Contains(HasSubstr(message)));
+  }
+}
+
 }  // namespace
 }  // namespace Chainkeep::Content
