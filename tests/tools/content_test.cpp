@@ -48,7 +48,7 @@ TEST(Sheet, MakesRecordsByItsHeaderAndNamesTheRowOfAMistake) {
 class Baking : public testing::Test {
  protected:
   Baking() {
-    for (const char* folder : {"tables", "texts"}) {
+    for (const char* folder : {"tables", "texts", "effects"}) {
       copy(fs::path(CHAINKEEP_CONTENT_SOURCES) / folder, sources.Path() / folder,
            fs::copy_options::recursive);
     }
