@@ -1,5 +1,6 @@
 #include "app/game_scenes.h"
 
+#include "battle/screen/battle_scene_manager.h"
 #include "collection/collection_scenes.h"
 #include "data/relic_views/relic_views_layout.h"
 #include "data/tutorial/tutorial_scene_manager.h"
@@ -30,6 +31,7 @@ constexpr GameScene GAME_SCENES[] = {
     {"HelpScene", BuildHelpScene},
 
     // The battle.
+    {"BattleScene", BuildBattleScene},
 
     // The collection.
     {"CardSelectScene", BuildCardSelectScene},

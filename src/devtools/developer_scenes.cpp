@@ -1,6 +1,7 @@
 #include "devtools/developer_scenes.h"
 
 #include "devtools/gallery/gallery.h"
+#include "devtools/sample_battle/sample_battle.h"
 #include "devtools/visual_tests/visual_test_scenes.h"
 #include "platform/core/scenes.h"
 
@@ -8,6 +9,7 @@ namespace Chainkeep {
 
 void RegisterDeveloperScenes(Scenes& scenes) {
   scenes.Register("Gallery", BuildGallery);
+  RegisterSampleBattles(scenes);
   RegisterVisualTestScenes(scenes);
 }
 

@@ -1,0 +1,92 @@
+#include "battle/table/cards/battle_card_controller.h"
+
+#include "battle/engine/battle.h"
+#include "data/cards/card_face.h"
+#include "framework/core/component_extentions.h"
+#include "platform/ui/canvas.h"
+#include "theme/basics.h"
+
+namespace Chainkeep {
+namespace {
+
+constexpr Color CHAIN_GLOW{1, 0.92f, 0.016f, 1};
+constexpr float HELD_SCALE = 1.12f;
+
+}  // namespace
+
+void BattleCardController::Build(Node& node, Battle& battle) {
+  node.SetSize(SIZE);
+  node.Add<CanvasGroup>().SetBlocksRaycasts(false);
+  node.Add<DrawEffect>();
+  BattleCardView& view = AddBattleCardView(node, "View");
+  view.GetNode().SetLocalScale(SIZE.x / CardFace::SIZE.x);
+  const auto tag = AddImage(node, "Cost", "ui/pill").Size(132, 40).Bottom(-36).Hidden();
+  Image& chainIcon = AddPicture(tag, "Chain").Size(60, 30).Left(8);
+  AddPicture(tag, "Mana", "table/mana_full").Size(24, 30).At(18, 0);
+  Label& costText = AddLabel(tag, "Amount", {}, Theme::BODY).Size(32, 40).Right(5, 1).OneLine();
+  node.Add<BattleCardController>(battle, Parts{view, tag, chainIcon, costText});
+}
+
+void BattleCardController::Set(CardPtr data) {
+  basedata = std::move(data);
+  parts.view.Set(*basedata);
+}
+
+int BattleCardController::Combo() const { return battle.Player().Combos().Combo(); }
+
+void BattleCardController::ResetCard() {
+  parts.view.SetValid(true);
+  parts.view.SetBack();
+  SetAlpha(1);
+  EndDrag();
+  comboChanges.Dispose();
+  // A frame late, so that the card which moves the combo is summoned with the boost that it waited with.
+  comboChanges = battle.Player().Combos().ComboChanged().Delay(0).Subscribe(*this, [this] {
+    if (isReady) ApplyCombo();
+  });
+}
+
+void BattleCardController::SetReady(bool ready) {
+  isReady = ready;
+  parts.costTag.SetActive(ready && cost);
+  if (ready) return ApplyCombo();
+  cost.reset();
+  parts.view.ClearComboEffect();
+}
+
+void BattleCardController::SetCost(CardCost newCost) {
+  if (std::exchange(cost, newCost) == newCost) return;
+  parts.view.SetValid(newCost.isAffordable);
+  newCost.isChained ? parts.view.EnableLuminous(CHAIN_GLOW) : parts.view.DisableLuminous();
+  parts.costTag.SetActive(isReady);
+  parts.chainIcon.SetSprite(newCost.isChained ? "table/chain_link" : "table/chain_broken");
+  parts.costText.SetText(std::to_string(newCost.mana));
+  parts.costText.SetTint(newCost.isAffordable ? Theme::CREAM : Theme::RED);
+}
+
+void BattleCardController::TurnFront() {
+  Tova::PlaySe("cardTurn");
+  parts.view.TurnFront();
+}
+
+void BattleCardController::TurnBack() {
+  parts.view.SetValid(true);
+  parts.view.TurnBack();
+}
+
+void BattleCardController::SetAlpha(float alpha) { GetNode().Require<CanvasGroup>().SetAlpha(alpha); }
+
+void BattleCardController::BeginDrag() {
+  GetNode().SetAsLastSibling();
+  GetNode().Require<DrawEffect>().scale = HELD_SCALE;
+  parts.view.SetShadow(true);
+}
+
+void BattleCardController::EndDrag() {
+  GetNode().Require<DrawEffect>().scale = 1;
+  parts.view.SetShadow(false);
+}
+
+void BattleCardController::ApplyCombo() { ApplyComboPowerUp(*basedata, Combo()); }
+
+}  // namespace Chainkeep
