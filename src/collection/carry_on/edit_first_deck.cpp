@@ -10,7 +10,7 @@ namespace Chainkeep {
 void EditFirstDeck::Awake() {
   parts.deckInfo.OnChanged().Subscribe(*this, [](const FirstDeck& deck) {
     SaveData::Data().FirstDecks()[0] = deck;
-    SaveData::SaveMain();
+    SaveData::TrySaveMain();
   });
   OnEndDragObservable().Subscribe(*this, [this] {
     if (!FirstDeckCard::DraggingCard()) SetEditing(false);

@@ -109,7 +109,6 @@ void FighterLevelUpPopup::Show(EFighterKind kind, LevelUpCallback finish) {
   FighterLevelData& record = SaveData::Data().FighterLevel(kind);
   finishCallback = std::move(finish);
   Fill(kind);
-  // Started first, so that the pop-up can be closed even if the save fails.
   Spawn(*this, Play(kind, record.NeedCards().value()));
   isLevelUp = LevelUpFighter(record);
   Service<ICollectionHome>().RollCounters();

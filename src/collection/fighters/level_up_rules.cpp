@@ -45,7 +45,7 @@ bool LevelUpFighter(FighterLevelData& record) {
   ++record.level;
   data.TotalExp() += exp;
   UpdatePrimeCatLevel();
-  SaveData::SaveMain();
+  SaveData::TrySaveMain();
   return raisesPlayerLevel;
 }
 
