@@ -23,7 +23,8 @@ class Synthesis : public WorldTest {
     return card;
   }
 
-  static CardPtr Merge(const CardPtr& a, const CardPtr& b, std::span<const EFighterKind> kinds = ONE_OF_EACH_RARITY) {
+  static CardPtr Merge(const CardPtr& a, const CardPtr& b,
+                       std::span<const EFighterKind> kinds = ONE_OF_EACH_RARITY) {
     return CardSynthesisSceneManager::Synthesize(*a, *b, kinds, SaveData::Data().FighterLevelDatas());
   }
 
@@ -45,8 +46,9 @@ TEST_F(Synthesis, DrawsTheRarityAroundThatOfThePair) {
     EFighterKind a, b;
     std::array<int, MAX_RARITY> fourteenths;
   };
-  for (const auto& [a, b, fourteenths] : {Case{knight0, knight0, {5, 9, 0, 0}}, Case{knight1, knight2, {0, 0, 10, 4}},
-                                          Case{horse2, horse2, {0, 0, 0, 14}}}) {
+  for (const auto& [a, b, fourteenths] :
+       {Case{knight0, knight0, {5, 9, 0, 0}}, Case{knight1, knight2, {0, 0, 10, 4}},
+        Case{horse2, horse2, {0, 0, 0, 14}}}) {
     std::array<int, MAX_RARITY> counts{};
     for (int i = 0; i < DRAWS; ++i) ++counts.at(Merge(Card(a), Card(b))->Rarity());
     for (int rarity = 0; rarity < MAX_RARITY; ++rarity) {

@@ -10,6 +10,7 @@
 #include "data/fighters/fighter_database.h"
 #include "data/runs/dungeon_info.h"
 #include "journeys/shared_scenes_test.h"
+#include "platform/core/scenes.h"
 #include "services/pop_up_root.h"
 #include "theme/kit.h"
 
@@ -32,7 +33,8 @@ class CardScreens : public SharedScenesTest {
   /// Cards numbered 1, 2, 3 and so on.
   void Deal(int count, EFighterKind kind = knight0) {
     deck.cards.clear();
-    for (int i = 0; i < count; ++i) deck.Add(FighterDatabase::Instance().Create(kind, std::to_string(i % 10), 0));
+    for (int i = 0; i < count; ++i)
+      deck.Add(FighterDatabase::Instance().Create(kind, std::to_string(i % 10), 0));
   }
 
   std::vector<std::string> Numbers() const {
@@ -156,7 +158,9 @@ TEST_F(CardScreens, CandidatesShareALimitAndExplainThemselvesWhenHeld) {
     entry.Add<SynthesisCandidateCard>(view);
   });
   grid->Set(deck.cards);
-  const auto isSelected = [&](const char* path) { return driver.Find(path).Require<SynthesisCandidateCard>().IsSelected(); };
+  const auto isSelected = [&](const char* path) {
+    return driver.Find(path).Require<SynthesisCandidateCard>().IsSelected();
+  };
   TapEach({"Card0", "Card1", "Card2"});
   EXPECT_FALSE(isSelected("Card2"));
   TapEach({"Card0", "Card2"});
@@ -174,8 +178,9 @@ TEST_F(CardScreens, AStrictSelectionRefusesAPickTooManyAndTwoOfAKind) {
   grid->Set(deck.cards);
   CardSelector& selector = grid.With<CardSelector>(grid.GetNode(), false);
   selector.Initialize(2);
-  root.Add<SelectInreritanceSceneManager>(SelectInreritanceSceneManager::Parts{
-      AddCardInformation(root).Hidden(), selector, AddNode(root, "Warning"), AddButton(root, "Go", "Go").Bottom()});
+  root.Add<SelectInreritanceSceneManager>(
+      SelectInreritanceSceneManager::Parts{AddCardInformation(root).Hidden(), selector,
+                                           AddNode(root, "Warning"), AddButton(root, "Go", "Go").Bottom()});
 
   TapEach({"Card1", "Card2"});
   EXPECT_FALSE(driver.CanTap("Go"));

@@ -56,7 +56,7 @@ Widget<> AddCardGlory(Node& parent, Vec2 cardSize) {
 Widget<DeckInfoCardPanelView> AddCardPanelView(Node& parent, std::string name, ECardCaption caption) {
   constexpr float TUCKED_UNDER_FACE = 24;
   const auto view = AddNode(parent, std::move(name)).Size(CardFace::SIZE.x, PanelHeight(caption));
-  Node& glory = AddCardGlory(AddNode(view, "Back").Height(CardFace::SIZE.y).Top(), CardFace::SIZE);
+  Node& glory = AddCardGlory(AddNode(view, "Halo").Height(CardFace::SIZE.y).Top(), CardFace::SIZE);
   Node& selection = AddPanel(view, "Selection", EPanel::highlight).Stretch(-12).Hidden();
 
   const auto plate = AddPanel(view, "Caption", EPanel::slate);

@@ -14,8 +14,9 @@ namespace Chainkeep {
 namespace {
 
 constexpr float DOCK_HEIGHT = 352;
-/// The height of the faces' and the buttons' middle within the dock.
-constexpr float STAGE_Y = -48;
+/// From the dock's middle: the line of text, the faces with their buttons, and each face of a pair.
+constexpr float QUESTION_Y = 112, STAGE_Y = -48, PAIR_X = 86;
+constexpr float FACE_SCALE = 0.88f;
 
 /// A wall with a title that offers no way back. Returns the line of advice below the title.
 Label& AddTitledWall(Node& screen, std::string_view title, std::string_view hint, EBackground tint) {
@@ -29,14 +30,14 @@ Label& AddTitledWall(Node& screen, std::string_view title, std::string_view hint
 }
 
 void MakeSelectable(Node& entry, DeckInfoCardPanelView& view) {
-  const auto frame = AddPanel(entry, "Selected", EPanel::highlight).Stretch(-10).Hidden();
-  AddPicture(frame, "Check", "icons/check").Size(76).At(0, -4);
+  const auto frame = AddPanel(entry, "Selected", EPanel::highlight).Stretch({-14, -18}).Hidden();
+  AddPicture(frame, "Check", "icons/check").Size(84).At(0, -4);
   entry.Add<InheritCardPanel>(frame.GetNode(), view);
 }
 
 DeckInfoCardPanelView& AddPickedFace(Node& stage, int index) {
-  const auto holder = AddNode(stage, fmt::format("Picked{}", index)).At(index == 0 ? -86 : 86, 0);
-  return AddCardPanelView(holder, "Card", ECardCaption::none).Scale(0.88f);
+  const auto holder = AddNode(stage, fmt::format("Picked{}", index)).At(index == 0 ? -PAIR_X : PAIR_X, 0);
+  return AddCardPanelView(holder, "Card", ECardCaption::none).Scale(FACE_SCALE);
 }
 
 void BuildPicker(Node& screen) {
@@ -49,10 +50,14 @@ void BuildPicker(Node& screen) {
   const auto dock = AddNode(safe, "Dock").Height(DOCK_HEIGHT).Bottom().Wide();
   AddPanel(dock, "Panel", EPanel::plum).Stretch({-24, -4, -24, -120});
   const auto ask = AddNode(dock, "Ask").Stretch().With<CanvasGroup>();
-  Label& text = AddLabel(ask, "Question").Height(92).Top(18).Wide(Theme::GAP);
+  Label& text = AddLabel(ask, "Question").Height(92).Wide(Theme::GAP).At(0, QUESTION_Y);
   const auto no = AddButton(ask, "No", "$$card_no", EButton::secondary).Width(160).At(-268, STAGE_Y);
   const auto yes = AddButton(ask, "Yes", "$$card_yes").Width(160).At(268, STAGE_Y);
   const auto confirm = AddButton(dock, "Confirm", "$$card_ok").Width(200).At(240, STAGE_Y);
+  const auto pending = AddLabel(dock, "SecondPick", "$$synthesis_second_pick").At(0, QUESTION_Y);
+  for (const float x : {-PAIR_X, PAIR_X}) {
+    AddPicture(pending, "Slot", "cards/slot").At(x, STAGE_Y - QUESTION_Y).Scale(FACE_SCALE);
+  }
   Node& stage = AddNode(dock, "Stage").At(0, STAGE_Y);
 
   auto& picker = screen.Add<CardSelectSceneManager>(
@@ -65,11 +70,14 @@ void BuildPicker(Node& screen) {
                                     .selectedCards = {AddPickedFace(stage, 0), AddPickedFace(stage, 1)},
                                     .askObj = ask,
                                     .text = text,
-                                    .confirmButton = confirm});
+                                    .confirmButton = confirm,
+                                    .secondPickHint = pending});
   no.Sound({}).OnClick(picker, [&picker] { picker.OnClickNo(); });
   yes.Sound({}).OnClick(picker, [&picker] { picker.OnClickYes(); });
   confirm.OnClick(picker, [&picker] { picker.OnClickConfirmButton(); });
-  AddLabel(confirm, "Result", "$$synthesis_done", Theme::HEADING).Tint(Theme::GOLD).At(-240, 160);
+  AddLabel(confirm, "Result", "$$synthesis_done", Theme::HEADING)
+      .Tint(Theme::GOLD)
+      .At(-240, QUESTION_Y - STAGE_Y);
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ void CardSelectSceneManager::OnClickCard(const CardPtr& card) {
     const bool keepsFirst = Holder(0).IsActive() && std::ranges::count(Picks(), Face(0).Data()) > 0;
     const int index = keepsFirst ? 1 : 0;
     ShowOnFace(index, card, pairPositions.at(index));
-    if (Holder(1 - index).IsActive()) Ask();
+    parts.secondPickHint.SetActive(!Holder(1 - index).IsActive());
+    if (!parts.secondPickHint.IsActive()) Ask();
   } else {
     ShowOnFace(0, card, MIDDLE);
     Ask();
@@ -116,6 +117,7 @@ void CardSelectSceneManager::OnDeselectCard(const CardPtr& card) {
     Holder(Face(0).Data() == card ? 0 : 1).SetActive(false);
     parts.cardInformationView.GetNode().SetActive(false);
     parts.askObj.GetNode().SetActive(false);
+    parts.secondPickHint.SetActive(true);
     FitGrid();
   } else if (Face(0).Data() == card) {
     ShowOnFace(0, picks.back(), MIDDLE);
@@ -202,7 +204,7 @@ void CardSelectSceneManager::Ask() {
 
 void CardSelectSceneManager::ClearPick() {
   for (Node* node : {&parts.askObj.GetNode(), &parts.cardInformationView.GetNode(), &Holder(0), &Holder(1),
-                     &parts.blackBack}) {
+                     &parts.secondPickHint, &parts.blackBack}) {
     node->SetActive(false);
   }
   parts.cardSelector.ResetSelect();

@@ -47,6 +47,8 @@ class CardSelectSceneManager final : public Tova::SingletonComponent<CardSelectS
     CanvasGroup& askObj;
     Label& text;
     Node& confirmButton;
+    /// Shown while a synthesis has only one of its cards.
+    Node& secondPickHint;
   };
 
   /// How much of the screen's top the title takes, in units.
