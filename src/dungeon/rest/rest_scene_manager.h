@@ -4,7 +4,6 @@
 
 namespace Chainkeep {
 
-class Label;
 class StageSelectCurrentPosition;
 struct LeaderStatus;
 

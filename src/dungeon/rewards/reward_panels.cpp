@@ -1,0 +1,75 @@
+#include "dungeon/rewards/reward_panels.h"
+
+#include "collection/cards/deck_info_card_panel_view.h"
+#include "collection/picker/card_select_scene_manager.h"
+#include "data/parameters/parameters.h"
+#include "data/relic_views/relic_information_view.h"
+#include "data/text/tag_processor.h"
+#include "platform/storage/enum_name.h"
+#include "platform/tween/node_tweens.h"
+#include "theme/buttons.h"
+
+namespace Chainkeep {
+namespace {
+
+/// By EBattleRewardKind.
+constexpr std::array KIND_COLORS{Theme::BLUE, Theme::ORANGE, Theme::PURPLE, Theme::GREEN};
+
+std::string KindTextKey(const RewardOffer& offer) {
+  return offer.relicLevel > 0 ? "reward_kind_relic_up" : "reward_kind_" + EnumName(offer.kind);
+}
+
+}  // namespace
+
+std::string SignedText(int amount) { return (amount > 0 ? "+" : "") + std::to_string(amount); }
+
+void ChangeNumberCardPanelView::Set(int amount) {
+  const std::array example{amount > 0 ? 1 : 7};
+  text.SetText(SignedText(amount));
+  from.SetText(FighterData::SortedNumberString(example));
+  to.SetText(FighterData::SortedNumberString(CardSelectSceneManager::ChangeNumber(example, amount)));
+}
+
+void ChangeNumberInformationView::Set(int amount) {
+  text.SetText(GetTextWith("intro_change_number", SignedText(amount), Parameters::Instance().changeNumberSelectLimit));
+}
+
+void RewardCardPanel::Set(RewardOffer newOffer) {
+  using enum EBattleRewardKind;
+  offer = std::move(newOffer);
+  const auto shown = static_cast<size_t>(offer.kind);
+  for (size_t i = 0; i < parts.faces.size(); ++i) parts.faces[i]->SetActive(i == shown);
+  parts.kindTag.SetTint(KIND_COLORS.at(shown));
+  parts.kindText.SetText(Tova::GetText(KindTextKey(offer)));
+
+  if (offer.kind == relic) parts.relicView.Set(offer.relicKind, offer.relicLevel);
+  if (offer.kind == changeNumber) parts.changeNumberView.Set(offer.changeNumberAmount);
+  if (offer.kind == card) {
+    parts.cardInfoView.Set(offer.fighterData);
+    const int rarity = offer.fighterData->Rarity();
+    parts.cardGlow.SetTint(Parameters::Instance().rarityColors.at(rarity).WithAlpha(rarity > 0 ? 1 : 0.35f));
+  }
+}
+
+Stream<> RewardCardPanelSet::OnClickObservable() const { return GetNode().Require<ThemedButton>().Clicked(); }
+
+void RewardCardPanelSet::SetState(EState state) {
+  selectFrame.SetActive(state == EState::chosen);
+  Node& face = panel.GetNode();
+  face.Require<DrawEffect>().tint = state == EState::passedOver ? Theme::GREY : WHITE;
+  KillTweens(face);
+  TweenScale(face, state == EState::chosen ? 1.04f : state == EState::passedOver ? 0.94f : 1, 0.2f).SetEase(EEase::outBack);
+}
+
+void DeckNumbersView::Set(std::span<const CardPtr> cards) {
+  for (int i = 0; i < std::ssize(cells); ++i) {
+    const int number = i > CARD_NUMBER_MAX ? JOKER_NUMBER : i;
+    const auto count = std::ranges::count_if(
+        cards, [number](const CardPtr& card) { return std::ranges::count(card->numbers, number) > 0; });
+    cells[i].plate->SetTint(count > 0 ? WHITE : Theme::GREY.WithAlpha(0.45f));
+    cells[i].count->SetText(fmt::format("×{}", count));
+    cells[i].count->SetTint(count == 0 ? Theme::GREY : count > 1 ? Theme::GOLD : Theme::CREAM);
+  }
+}
+
+}  // namespace Chainkeep

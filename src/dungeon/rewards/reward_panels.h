@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "dungeon/rewards/reward_roll.h"
+#include "theme/widget.h"
+
+namespace Chainkeep {
+
+class DeckInfoCardPanelView;
+class Image;
+class RelicCardPanelView;
+
+/// "+3", "-4".
+std::string SignedText(int amount);
+
+/// The face of a change of numbers: the amount, and one number changed by it as an example.
+class ChangeNumberCardPanelView final : public Component {
+ public:
+  ChangeNumberCardPanelView(Label& text, Label& from, Label& to) : text(text), from(from), to(to) {}
+
+  void Set(int amount);
+
+ private:
+  Label &text, &from, &to;
+};
+
+/// Explains a change of numbers.
+class ChangeNumberInformationView final : public Component {
+ public:
+  explicit ChangeNumberInformationView(Label& text) : text(text) {}
+
+  void Set(int amount);
+
+ private:
+  Label& text;
+};
+
+/// One offer, as an upright card. It takes no touches itself.
+class RewardCardPanel final : public Component {
+ public:
+  struct Parts {
+    /// By EBattleRewardKind.
+    std::array<Handle<Node>, 4> faces;
+    DeckInfoCardPanelView& cardInfoView;
+    /// Behind a card, in the colour of its rarity.
+    Image& cardGlow;
+    RelicCardPanelView& relicView;
+    ChangeNumberCardPanelView& changeNumberView;
+    Image& kindTag;
+    Label& kindText;
+  };
+
+  explicit RewardCardPanel(Parts parts) : parts(std::move(parts)) {}
+
+  void Set(RewardOffer newOffer);
+  const RewardOffer& Offer() const { return offer; }
+
+ private:
+  Parts parts;
+  RewardOffer offer;
+};
+
+/// One side of the choice: a panel on a button.
+class RewardCardPanelSet final : public Component {
+ public:
+  enum class EState { waiting, chosen, passedOver };
+
+  RewardCardPanelSet(RewardCardPanel& panel, Node& selectFrame) : panel(panel), selectFrame(selectFrame) {}
+
+  RewardCardPanel& Panel() const { return panel; }
+  Stream<> OnClickObservable() const;
+  void SetState(EState state);
+
+ private:
+  RewardCardPanel& panel;
+  Node& selectFrame;
+};
+
+/// How many cards of the deck carry each number, so that the gaps in its chain show at a glance.
+class DeckNumbersView final : public Component {
+ public:
+  struct Cell {
+    Handle<Image> plate;
+    Handle<Label> count;
+  };
+
+  /// One cell for each number, and then the jokers'.
+  explicit DeckNumbersView(std::vector<Cell> cells) : cells(std::move(cells)) {}
+
+  void Set(std::span<const CardPtr> cards);
+
+ private:
+  std::vector<Cell> cells;
+};
+
+/// As large as RELIC_CARD_PANEL_SIZE.
+Widget<RewardCardPanelSet> AddRewardCardPanelSet(Node& parent, std::string name);
+/// 672 x 150.
+Widget<DeckNumbersView> AddDeckNumbers(Node& parent);
+
+}  // namespace Chainkeep
