@@ -39,7 +39,7 @@ ResultCardRewardManager& AddPicker(Node& screen, CanvasGroup& touches) {
   const auto deck = AddIconButton(picker, "Deck", "icons/deck").Size(100).At(-286, BUTTONS_Y);
   const auto shuffle = AddButton(picker, "Reroll", "icons/reroll", "$$reward_reroll", EButton::secondary).Size(250, 100).At(-97, BUTTONS_Y);
   const auto confirm = AddButton(picker, "Confirm", "$$reward_take").Size(294, 100).At(189, BUTTONS_Y);
-  Node& freeMark = AddShuffleMark(shuffle, "Free", "rewards/free", "");
+  Node& freeMark = AddShuffleMark(shuffle, "Free", "icons/star", "");
 
   auto& manager = picker.Add<ResultCardRewardManager>(ResultCardRewardManager::Parts{
       .touches = touches,

@@ -139,7 +139,7 @@ void ResultCardRewardManager::InvalidateShuffleButton() {
                       SaveData::Data().Diamonds().TotalNum() >= REWARD_SHUFFLE_BY_DIAMOND_PRICE;
   shuffleType = freeLeft > 0 ? free : hasAd ? ad : canPay ? diamond : invalid;
 
-  parts.shuffleFreeCountText.SetText(std::to_string(freeLeft));
+  parts.shuffleFreeCountText.SetText(GetTextWith("reward_reroll_free", freeLeft));
   parts.shuffleFreeCountText.GetNode().Parent()->SetActive(shuffleType == free);
   parts.shuffleAdObj.SetActive(shuffleType == ad);
   parts.shuffleDiamondObj.SetActive(shuffleType == diamond);
