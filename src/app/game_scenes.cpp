@@ -4,6 +4,16 @@
 #include "collection/collection_scenes.h"
 #include "data/relic_views/relic_views_layout.h"
 #include "data/tutorial/tutorial_scene_manager.h"
+#include "dungeon/events/occurence_scene_manager.h"
+#include "dungeon/finish/dungeon_finish_scene_manager.h"
+#include "dungeon/map/stage_select_scene_manager.h"
+#include "dungeon/milestones/dungeon_achievement_scene_manager.h"
+#include "dungeon/rest/rest_scene_manager.h"
+#include "dungeon/rewards/battle_result_scene_manager.h"
+#include "dungeon/run/battle_run.h"
+#include "dungeon/run/overlay_dungeon_ui_view.h"
+#include "dungeon/select/dungeon_select_scene_manager.h"
+#include "dungeon/start/select_first_reward_scene_manager.h"
 #include "platform/core/scenes.h"
 #include "services/ads/confirm_ad_reward_dialog.h"
 #include "services/boot/boot_animation_controller.h"
@@ -39,6 +49,15 @@ constexpr GameScene GAME_SCENES[] = {
     {"PlayerLevelUpScene", BuildPlayerLevelUpScene},
 
     // Runs and the tower.
+    {"DungeonScene", BuildDungeonScene},
+    {"StageSelectScene", BuildStageSelectScene},
+    {"SelectFirstRewardScene", BuildSelectFirstRewardScene},
+    {"BattleResultScene", BuildBattleResultScene},
+    {"OccurenceScene", BuildOccurenceScene},
+    {"RestScene", BuildRestScene},
+    {"DungeonFinishScene", BuildDungeonFinishScene},
+    {"DungeonSelectScene", BuildDungeonSelectScene},
+    {"DungeonAchievementScene", DungeonAchievementScene::BuildDungeonAchievementScene},
 
     // The home screens.
 };
@@ -50,6 +69,7 @@ void EnterHome() {}
 
 void RegisterGameScenes(Scenes& scenes) {
   World::Current().Provide<Tova::IAdService>(std::make_shared<HouseAdService>());
+  World::Current().Provide<IBattleRun>(std::make_shared<BattleRun>());
 
   BootPlan& plan = Service<BootPlan>();
   plan.enterHome = EnterHome;

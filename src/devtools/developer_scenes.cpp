@@ -2,6 +2,7 @@
 
 #include "devtools/gallery/gallery.h"
 #include "devtools/sample_battle/sample_battle.h"
+#include "devtools/sample_rooms/sample_rooms.h"
 #include "devtools/visual_tests/visual_test_scenes.h"
 #include "platform/core/scenes.h"
 
@@ -10,6 +11,7 @@ namespace Chainkeep {
 void RegisterDeveloperScenes(Scenes& scenes) {
   scenes.Register("Gallery", BuildGallery);
   RegisterSampleBattles(scenes);
+  RegisterSampleRooms(scenes);
   RegisterVisualTestScenes(scenes);
 }
 

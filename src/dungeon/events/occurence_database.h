@@ -12,8 +12,23 @@ namespace Chainkeep {
 /// The events. `addSkill`, `addNumber` and `getRelic` cost hit points; `deleteCard` and the spare ones do
 /// nothing.
 enum class EOccurenceKind {
-  deleteCard, addSkill, addNumber, getRelic, changeNumber, changeSkills, relicBox,
-  register0, register1, register2, register3, register4, register5, register6, register7, register8, max
+  deleteCard,
+  addSkill,
+  addNumber,
+  getRelic,
+  changeNumber,
+  changeSkills,
+  relicBox,
+  register0,
+  register1,
+  register2,
+  register3,
+  register4,
+  register5,
+  register6,
+  register7,
+  register8,
+  max
 };
 
 struct OccurenceParam {
@@ -27,12 +42,15 @@ struct OccurenceData {
   using Param = OccurenceParam;
 
   /// In hit points. The first parameter, if there is one, is its share of the maximum.
-  int Price(float maxHp) const { return parameters.empty() ? 0 : static_cast<int>(parameters[0].value * maxHp); }
+  int Price(float maxHp) const {
+    return parameters.empty() ? 0 : static_cast<int>(parameters[0].value * maxHp);
+  }
   std::string Picture() const { return "events/" + EnumName(kind); }
   std::string TitleKey() const { return "occurence_title_" + EnumName(kind); }
   /// An event that never has a price says the same either way.
   std::string SpeechKey(bool isNoDamage) const {
-    return std::string("occurence_speech_") + (isNoDamage && !parameters.empty() ? "no_damage_" : "") + EnumName(kind);
+    return std::string("occurence_speech_") + (isNoDamage && !parameters.empty() ? "no_damage_" : "") +
+           EnumName(kind);
   }
 
   EOccurenceKind kind = EOccurenceKind::deleteCard;

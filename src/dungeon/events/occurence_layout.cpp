@@ -8,7 +8,8 @@
 namespace Chainkeep {
 
 void BuildOccurenceScene(Node& scene) {
-  const RoomFrame room = AddRoomLayer(scene, OccurenceSceneManager::LAYER_NAME, EBackground::plum, "events/booth");
+  const RoomFrame room =
+      AddRoomLayer(scene, OccurenceSceneManager::LAYER_NAME, EBackground::plum, "events/booth");
   const auto host = AddPicture(room.scene, "Host").Size(600, 400).At(0, 62);
   TweenLocalMove(host, EAxis::y, 54, 1.4f).SetEase(EEase::inOutSine).SetLoops(LOOP_FOREVER, ELoop::yoyo);
   AddPicture(room.scene, "Table", "events/table").Bottom();
@@ -32,7 +33,8 @@ void BuildOccurenceScene(Node& scene) {
       .relicImage = AddPicture(relicStand, "Picture").Size(140),
       .chests = chests,
       .spotlight = spotlight,
-      .cardPanelView = AddCardPanelView(room.screen, "NumberRoulette", ECardCaption::name).Scale(1.6f).At(0, sceneY - 24),
+      .cardPanelView =
+          AddCardPanelView(room.screen, "NumberRoulette", ECardCaption::name).Scale(1.6f).At(0, sceneY - 24),
       .cardInformationView = AddCardInformation(room.screen, "SkillRoulette").At(0, sceneY - 24),
       .damageEffect = AddImage(room.screen, "Damage").Stretch().Tint(Theme::RED),
       .yesNoButtons = buttons,

@@ -36,12 +36,14 @@ std::vector<std::vector<int>> MakeRandomNumbersList(Random& random) {
 std::vector<std::vector<EFighterSkillKind>> MakeRandomSkillsList(int numSlots, Random& random) {
   std::vector entries(NUM_SKILL_ENTRIES, std::vector<EFighterSkillKind>(numSlots));
   for (auto& entry : entries) {
-    for (EFighterSkillKind& skill : entry) skill = SkillDatabase::Instance().GetRandomCommonSkill(random, 0).kind;
+    for (EFighterSkillKind& skill : entry)
+      skill = SkillDatabase::Instance().GetRandomCommonSkill(random, 0).kind;
   }
   return entries;
 }
 
-ChestContents MakeRandomChestRelicList(const DungeonInfo& info, std::span<const ERelicKind> held, Random& random) {
+ChestContents MakeRandomChestRelicList(const DungeonInfo& info, std::span<const ERelicKind> held,
+                                       Random& random) {
   const auto draw = [&](EStageType table) {
     const std::vector<ERelicKind> drawn = RandomRelics(info, table, held, random, 1);
     return drawn.empty() ? ERelicKind::none : drawn.front();

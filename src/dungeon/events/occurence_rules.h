@@ -6,6 +6,7 @@
 
 #include "data/runs/dungeon_info.h"
 #include "dungeon/events/occurence_database.h"
+#include "platform/core/random.h"
 
 // What event rooms draw.
 namespace Chainkeep {
@@ -23,6 +24,7 @@ std::vector<std::vector<EFighterSkillKind>> MakeRandomSkillsList(int numSlots, R
 /// By chest; `none` stands for coins.
 using ChestContents = std::array<ERelicKind, 3>;
 /// An elite room's relic, a normal room's, and coins.
-ChestContents MakeRandomChestRelicList(const DungeonInfo& info, std::span<const ERelicKind> held, Random& random);
+ChestContents MakeRandomChestRelicList(const DungeonInfo& info, std::span<const ERelicKind> held,
+                                       Random& random);
 
 }  // namespace Chainkeep

@@ -38,7 +38,8 @@ void OccurenceSceneManager::Enter(LeaderStatus& status) {
   Enter(run.CurrDungeon(), status, DrawOccurenceKind(random), false);
 }
 
-void OccurenceSceneManager::Enter(const DungeonInfo& info, LeaderStatus& status, EOccurenceKind kind, bool noDamage) {
+void OccurenceSceneManager::Enter(const DungeonInfo& info, LeaderStatus& status, EOccurenceKind kind,
+                                  bool noDamage) {
   occurenceData = &OccurenceDatabase::Instance().Get(kind);
   visit.Renew();
   playerStatus = &status;
@@ -147,7 +148,8 @@ Task<> OccurenceSceneManager::PlayEvent() {
 }
 
 Task<> OccurenceSceneManager::AddSkill() {
-  return ImproveCard(playerStatus->deck.cards, &FighterData::IsFullSkillSlots, "over_skill_slots_remove_skill1",
+  return ImproveCard(playerStatus->deck.cards, &FighterData::IsFullSkillSlots,
+                     "over_skill_slots_remove_skill1",
                      [this](FighterData& card) { card.AddCommonSkill(rewardSkill); });
 }
 
@@ -201,7 +203,8 @@ Task<> OccurenceSceneManager::ChangeSkills() {
   });
 }
 
-Task<> OccurenceSceneManager::SpinRoulette(Node& view, size_t numEntries, std::function<void(size_t)> showEntry) {
+Task<> OccurenceSceneManager::SpinRoulette(Node& view, size_t numEntries,
+                                           std::function<void(size_t)> showEntry) {
   size_t index = 0;
   const auto step = [&](bool isFinal = false) {
     index = (index + 1) % numEntries;

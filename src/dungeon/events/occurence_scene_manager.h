@@ -80,7 +80,8 @@ class OccurenceSceneManager final : public Tova::SingletonComponent<OccurenceSce
   ERelicKind rewardRelic = ERelicKind::none;
   EFighterSkillKind rewardSkill = EFighterSkillKind::none;
   int rewardNumber = 0;
-  int rewardGolds = 0;  ///< Held back until the room is left: gold lies outside the run that a restart rewinds.
+  int rewardGolds =
+      0;  ///< Held back until the room is left: gold lies outside the run that a restart rewinds.
   Subject<> onEnter;
   Lifetime visit;
 };

@@ -17,14 +17,18 @@ constexpr float CLOSING_WAIT_SECONDS = 0.5f, SWAP_SECONDS = 0.1f;
 constexpr int NUM_SWAPS = 3;
 
 OccurenceTreasureChest* AddChest(Node& parent, int index) {
-  const auto chest = AddPressable(parent, fmt::format("Chest{}", index)).Size(200).At(static_cast<float>(index - 1) * 212, 0).Sound("");
+  const auto chest = AddPressable(parent, fmt::format("Chest{}", index))
+                         .Size(200)
+                         .At(static_cast<float>(index - 1) * 212, 0)
+                         .Sound("");
   Image& image = AddPicture(chest, "Picture").Stretch();
   Node& content = AddNode(chest, "Content").Size(140).At(0, 76);
   AddRays(content).Size(220);
   // Touchable, so that a tap on what floats above the chest reaches it too.
   Image& contentImage = AddPicture(content, "Picture").Size(108).Touchable();
   Label& caption = AddLabel(content, "Caption", {}, Theme::Outlined(24)).Size(200, 36).At(0, -64).OneLine();
-  return chest.With<OccurenceTreasureChest>(OccurenceTreasureChest::Parts{image, content, contentImage, caption});
+  return chest.With<OccurenceTreasureChest>(
+      OccurenceTreasureChest::Parts{image, content, contentImage, caption});
 }
 
 }  // namespace
@@ -47,7 +51,9 @@ void OccurenceTreasureChest::SetContent(ERelicKind kind) {
 void OccurenceTreasureChest::Close() {
   isOnShow = false;
   TweenLocalMove(parts.content, CHEST_CENTER_POS, POP_SECONDS).SetEase(EEase::inBack);
-  PopOut(parts.content).OnComplete([this] { parts.chestImage.SetSprite(OccurenceDatabase::Instance().chestCloseSprite); });
+  PopOut(parts.content).OnComplete([this] {
+    parts.chestImage.SetSprite(OccurenceDatabase::Instance().chestCloseSprite);
+  });
 }
 
 void OccurenceTreasureChest::Open() {
@@ -67,7 +73,7 @@ void OccurenceTreasureChest::OnClickRelic() const {
 Stream<> OccurenceTreasureChest::OnClick() const { return GetNode().Require<ThemedButton>().Clicked(); }
 
 OccurenceChests::OccurenceChests(std::array<OccurenceTreasureChest*, 3> chests) : chests(chests) {
-  for (size_t i = 0; OccurenceTreasureChest* chest : chests) {
+  for (size_t i = 0; OccurenceTreasureChest * chest : chests) {
     chestPositions[i++] = chest->GetNode().LocalPosition();
     chest->OnClick().Subscribe(*chest, [chest] { chest->OnClickRelic(); });
   }
@@ -103,7 +109,8 @@ Task<> OccurenceChests::Shuffle() {
 
 Task<ERelicKind> OccurenceChests::Pick() {
   Stream<OccurenceTreasureChest*> taps;
-  for (OccurenceTreasureChest* chest : chests) taps = taps.Merge(chest->OnClick().Select([chest] { return chest; }));
+  for (OccurenceTreasureChest* chest : chests)
+    taps = taps.Merge(chest->OnClick().Select([chest] { return chest; }));
   OccurenceTreasureChest* picked = co_await taps;
   Tova::PlaySe("openRelicBox");
   picked->Open();

@@ -52,7 +52,8 @@ void RestSceneManager::Synthesize() {
   if (!parts.choices.IsActive()) return;
   parts.choices.SetActive(false);
   parts.stageSelectCurrentPosition.GetNode().Parent()->SetActive(false);
-  CardSynthesisSceneManager::Instance().Enter(playerStatus->deck, DungeonManager::Instance().CurrDungeon(), [this] { GoToNextStage(); });
+  CardSynthesisSceneManager::Instance().Enter(playerStatus->deck, DungeonManager::Instance().CurrDungeon(),
+                                              [this] { GoToNextStage(); });
 }
 
 void RestSceneManager::GoToNextStage() {

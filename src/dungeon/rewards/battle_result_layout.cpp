@@ -17,9 +17,16 @@ constexpr float DOUBLE_TAP_SECONDS = 0.5f;
 /// A panel like a relic's description. Returns its text.
 Widget<Label> AddExplanation(Node& picker, std::string name, std::string_view icon, std::string_view title,
                              std::string_view text = {}) {
-  Node& panel = AddPanel(picker, std::move(name), EPanel::plum).Size(INFORMATION_SIZE.x, INFORMATION_SIZE.y).At(0, INFORMATION_Y);
+  Node& panel = AddPanel(picker, std::move(name), EPanel::plum)
+                    .Size(INFORMATION_SIZE.x, INFORMATION_SIZE.y)
+                    .At(0, INFORMATION_Y);
   AddPicture(panel, "Picture", icon).Size(120).Left(40);
-  AddLabel(panel, "Name", title, Theme::Outlined(34)).Width(450).TopLeft(186, 28).Tint(Theme::GOLD).AlignLeft().OneLine();
+  AddLabel(panel, "Name", title, Theme::Outlined(34))
+      .Width(450)
+      .TopLeft(186, 28)
+      .Tint(Theme::GOLD)
+      .AlignLeft()
+      .OneLine();
   return {panel, AddLabel(panel, "Text", text, Theme::Outlined(26)).Stretch({186, 84, 34, 30}).AlignLeft()};
 }
 
@@ -33,11 +40,17 @@ ResultCardRewardManager& AddPicker(Node& screen, CanvasGroup& touches) {
   Node& picker = AddNode(screen, "Picker").Hidden();
   Node& hint = AddExplanation(picker, "Hint", "icons/relic", "$$reward_hint_title", "$$reward_hint");
   RelicInformationView& relicInformation = AddRelicInformation(picker);
-  Widget(relicInformation.GetNode()).Size(INFORMATION_SIZE.x, INFORMATION_SIZE.y).At(0, INFORMATION_Y).Hidden();
-  const auto changeNumber = AddExplanation(picker, "ChangeNumberInformation", "icons/number_change", "$$reward_change_number_name");
+  Widget(relicInformation.GetNode())
+      .Size(INFORMATION_SIZE.x, INFORMATION_SIZE.y)
+      .At(0, INFORMATION_Y)
+      .Hidden();
+  const auto changeNumber =
+      AddExplanation(picker, "ChangeNumberInformation", "icons/number_change", "$$reward_change_number_name");
 
   const auto deck = AddIconButton(picker, "Deck", "icons/deck").Size(100).At(-286, BUTTONS_Y);
-  const auto shuffle = AddButton(picker, "Reroll", "icons/reroll", "$$reward_reroll", EButton::secondary).Size(250, 100).At(-97, BUTTONS_Y);
+  const auto shuffle = AddButton(picker, "Reroll", "icons/reroll", "$$reward_reroll", EButton::secondary)
+                           .Size(250, 100)
+                           .At(-97, BUTTONS_Y);
   const auto confirm = AddButton(picker, "Confirm", "$$reward_take").Size(294, 100).At(189, BUTTONS_Y);
   Node& freeMark = AddShuffleMark(shuffle, "Free", "icons/star", "");
 
@@ -46,42 +59,55 @@ ResultCardRewardManager& AddPicker(Node& screen, CanvasGroup& touches) {
       .pickText = AddSectionTitle(picker, "Pick", "").At(0, PICK_Y),
       .cardPanelSets = {AddRewardCardPanelSet(picker, "Set0").At(-SET_X, SETS_Y),
                         AddRewardCardPanelSet(picker, "Set1").At(SET_X, SETS_Y)},
-      .tutorialRect = AddNode(picker, "TutorialRect").Size(2 * SET_X + RELIC_CARD_PANEL_SIZE.x, RELIC_CARD_PANEL_SIZE.y + 24).At(0, SETS_Y + 12),
+      .tutorialRect = AddNode(picker, "TutorialRect")
+                          .Size(2 * SET_X + RELIC_CARD_PANEL_SIZE.x, RELIC_CARD_PANEL_SIZE.y + 24)
+                          .At(0, SETS_Y + 12),
       .hint = hint,
       .deckNumbers = AddDeckNumbers(picker).At(0, DECK_NUMBERS_Y),
       .cardInformationView = AddCardInformation(picker, "CardInformation").At(0, CARD_INFORMATION_Y).Hidden(),
       .relicInformationView = relicInformation,
-      .synthesisInformationView = AddExplanation(picker, "SynthesisInformation", "icons/synthesis", "$$reward_synthesis_name", "$$intro_synthesis").Hidden(),
+      .synthesisInformationView = AddExplanation(picker, "SynthesisInformation", "icons/synthesis",
+                                                 "$$reward_synthesis_name", "$$intro_synthesis")
+                                      .Hidden(),
       .changeNumberInformationView = changeNumber.With<ChangeNumberInformationView>(*changeNumber).Hidden(),
       .shuffleButton = shuffle,
       .shuffleFreeCountText = freeMark.Find("Value")->Require<Label>(),
       .shuffleAdObj = AddShuffleMark(shuffle, "Video", "icons/video", "$$reward_reroll_video"),
-      .shuffleDiamondObj = AddShuffleMark(shuffle, "Diamonds", "icons/diamond", std::to_string(REWARD_SHUFFLE_BY_DIAMOND_PRICE)),
+      .shuffleDiamondObj = AddShuffleMark(shuffle, "Diamonds", "icons/diamond",
+                                          std::to_string(REWARD_SHUFFLE_BY_DIAMOND_PRICE)),
       .confirmButton = confirm,
       .deckButton = deck,
       .flyer = AddPicture(picker, "Flyer").Size(200).Scale(0)});
   deck.OnClick(manager, [&manager] { manager.GoToDeckInfo(); });
   confirm.OnClick(manager, [&manager] { manager.OnClickConfirm(); });
-  shuffle->Clicked().ThrottleFirst(DOUBLE_TAP_SECONDS).Subscribe(manager, [&manager] { manager.OnClickShuffle(); });
+  shuffle->Clicked().ThrottleFirst(DOUBLE_TAP_SECONDS).Subscribe(manager, [&manager] {
+    manager.OnClickShuffle();
+  });
   return manager;
 }
 
 }  // namespace
 
 void BuildBattleResultScene(Node& scene) {
-  Node& screen = AddLayer(scene, BattleResultSceneManager::LAYER_NAME, EDrawOrder::overBattle, Tova::EMoveType::slideLeft);
+  Node& screen = AddLayer(scene, BattleResultSceneManager::LAYER_NAME, EDrawOrder::overBattle,
+                          Tova::EMoveType::slideLeft);
   AddBackdrop(screen);
   const auto content = AddNode(screen, "Content").With<CanvasGroup>();
 
   Node& header = AddNode(content, "Header").Size(672, 140).At(0, HEADER_Y);
   AddRays(header).Size(260).Left(-62);
   Image& icon = AddPicture(header, "DungeonIcon").Size(140).Left(-2);
-  Node& bonus = AddCounter(header, "KnockOutBonus", "icons/reroll", "$$result_knock_out").Size(196, 48).At(62, 22);
+  Node& bonus =
+      AddCounter(header, "KnockOutBonus", "icons/reroll", "$$result_knock_out").Size(196, 48).At(62, 22);
   const auto next = AddButton(header, "Skip", "$$result_skip", EButton::quiet).Size(156, 80).Right(0, 16);
 
   auto& manager = screen.Add<BattleResultSceneManager>(BattleResultSceneManager::Parts{
       .dungeonNameText = AddLabel(header, "Place").Width(420).BottomLeft(146, 4).AlignLeft().OneLine(),
-      .winLoseText = AddLabel(header, "Verdict", {}, Theme::Outlined(64)).Size(156, 90).At(-118, 22).Tint(Theme::GOLD).OneLine(),
+      .winLoseText = AddLabel(header, "Verdict", {}, Theme::Outlined(64))
+                         .Size(156, 90)
+                         .At(-118, 22)
+                         .Tint(Theme::GOLD)
+                         .OneLine(),
       .towerImage = icon,
       .knockOutBonus = bonus,
       .resultCardRewardManager = AddPicker(content, content),

@@ -58,6 +58,8 @@ void BattleResultSceneManager::GoToStageSelect() {
   run.LeaveRoom();
 }
 
-void BattleResultSceneManager::Exit() { Tova::LayerManager::Instance().Exit(LAYER_NAME, Tova::EMoveType::fade); }
+void BattleResultSceneManager::Exit() {
+  Tova::LayerManager::Instance().Exit(LAYER_NAME, Tova::EMoveType::fade);
+}
 
 }  // namespace Chainkeep

@@ -51,8 +51,9 @@ void ResultCardRewardManager::Enter(std::function<void()> onComplete) {
 
   if (!IsRewardLessonFloor(Run().Floor())) return;
   parts.shuffleButton.SetActive(false);
-  Spawn(visit, Teach(TUTORIAL_START_WAIT,
-                     [this] { return TeachRewards(Run().Floor(), parts.tutorialRect, parts.cardPanelSets); }));
+  Spawn(visit, Teach(TUTORIAL_START_WAIT, [this] {
+          return TeachRewards(Run().Floor(), parts.tutorialRect, parts.cardPanelSets);
+        }));
 }
 
 void ResultCardRewardManager::Exit() {
@@ -86,7 +87,8 @@ void ResultCardRewardManager::RandomSetRewardCards(bool isFirstChoiceFromEnterin
   const auto change = std::ranges::find(offers, EBattleRewardKind::changeNumber, &RewardOffer::kind);
   if (change == offers.end() || SaveData::Instance().HasTutorialFinished(ETutorial::mirrelChange)) return;
   Node& target = parts.cardPanelSets[change - offers.begin()]->GetNode();
-  Spawn(visit, Teach(isFirstChoiceFromEntering ? TUTORIAL_START_WAIT : 0, [&target] { return TeachChangeNumber(target); }));
+  Spawn(visit, Teach(isFirstChoiceFromEntering ? TUTORIAL_START_WAIT : 0,
+                     [&target] { return TeachChangeNumber(target); }));
 }
 
 Task<> ResultCardRewardManager::Teach(float waitSeconds, std::function<Task<>()> lesson) {
@@ -100,7 +102,8 @@ Task<> ResultCardRewardManager::Teach(float waitSeconds, std::function<Task<>()>
 void ResultCardRewardManager::Select(RewardCardPanelSet* set) {
   using enum RewardCardPanelSet::EState;
   selectedSet = set;
-  for (RewardCardPanelSet* each : parts.cardPanelSets) each->SetState(!set ? waiting : each == set ? chosen : passedOver);
+  for (RewardCardPanelSet* each : parts.cardPanelSets)
+    each->SetState(!set ? waiting : each == set ? chosen : passedOver);
   parts.confirmButton.SetActive(set != nullptr);
   parts.hint.SetActive(!set);
   // A card's details take the room of the numbers too.
@@ -134,7 +137,8 @@ Node& ResultCardRewardManager::PrepareInformation(const RewardOffer& offer) cons
 void ResultCardRewardManager::InvalidateShuffleButton() {
   using enum EShuffleType;
   const int freeLeft = maxFreeShuffleCount - shuffleFreeCount;
-  const bool hasAd = shuffleByAdCount < MAX_REWARD_SHUFFLE_BY_AD_COUNT && RewardAdManager::Instance().IsAdReady();
+  const bool hasAd =
+      shuffleByAdCount < MAX_REWARD_SHUFFLE_BY_AD_COUNT && RewardAdManager::Instance().IsAdReady();
   const bool canPay = shuffleByDiamondCount < MAX_REWARD_SHUFFLE_BY_DIAMOND_COUNT &&
                       SaveData::Data().Diamonds().TotalNum() >= REWARD_SHUFFLE_BY_DIAMOND_PRICE;
   shuffleType = freeLeft > 0 ? free : hasAd ? ad : canPay ? diamond : invalid;
@@ -199,9 +203,10 @@ void ResultCardRewardManager::FlyToDeck(const std::string& sprite, Vec3 from) co
   parts.flyer.SetSprite(sprite);
   KillTweens(flyer);
   TweenScale(flyer, 0, FLIGHT_SECONDS).From(Vec3(1)).SetEase(EEase::inBack);
-  TweenWorldMove(flyer, parts.deckButton.WorldPosition(), FLIGHT_SECONDS).From(from).SetEase(EEase::inBack).OnComplete([this] {
-    TweenScale(parts.deckButton, 1, POP_SECONDS).From(Vec3(1.3f));
-  });
+  TweenWorldMove(flyer, parts.deckButton.WorldPosition(), FLIGHT_SECONDS)
+      .From(from)
+      .SetEase(EEase::inBack)
+      .OnComplete([this] { TweenScale(parts.deckButton, 1, POP_SECONDS).From(Vec3(1.3f)); });
 }
 
 void ResultCardRewardManager::GoToDeckInfo() {

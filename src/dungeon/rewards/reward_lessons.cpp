@@ -33,7 +33,7 @@ Task<> TeachCards(Node& rect) {
   co_await Say("tutorial_reward_card2", rect);
   Overlay().ClearMessageAndHilight();
   co_await FromCallback<Unit>([](auto closed) {
-    HelpSceneManager::Instance().ShowContent(EHelpKind::unit_kinds, PopUpRoot::Front(), [closed] { closed({}); });
+    HelpSceneManager::Instance().ShowContent(EHelpKind::unit_kinds, PopUpRoot::Front(), closed);
   });
 }
 

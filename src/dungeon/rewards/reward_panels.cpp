@@ -31,7 +31,8 @@ void ChangeNumberCardPanelView::Set(int amount) {
 }
 
 void ChangeNumberInformationView::Set(int amount) {
-  text.SetText(GetTextWith("intro_change_number", SignedText(amount), Parameters::Instance().changeNumberSelectLimit));
+  text.SetText(
+      GetTextWith("intro_change_number", SignedText(amount), Parameters::Instance().changeNumberSelectLimit));
 }
 
 void RewardCardPanel::Set(RewardOffer newOffer) {
@@ -58,7 +59,12 @@ void RewardCardPanelSet::SetState(EState state) {
   Node& face = panel.GetNode();
   face.Require<DrawEffect>().tint = state == EState::passedOver ? Theme::GREY : WHITE;
   KillTweens(face);
-  TweenScale(face, state == EState::chosen ? 1.04f : state == EState::passedOver ? 0.94f : 1, 0.2f).SetEase(EEase::outBack);
+  TweenScale(face,
+             state == EState::chosen       ? 1.04f
+             : state == EState::passedOver ? 0.94f
+                                           : 1,
+             0.2f)
+      .SetEase(EEase::outBack);
 }
 
 void DeckNumbersView::Set(std::span<const CardPtr> cards) {

@@ -14,7 +14,8 @@ Widget<Label> AddNumberPlate(Node& parent, std::string name, float size, std::st
 }
 
 /// A face laid out like a relic's: a picture, a name, and the node "Well" below them.
-Widget<> AddActionFace(Node& panel, std::string name, std::string_view picture, std::string_view title, Color glow) {
+Widget<> AddActionFace(Node& panel, std::string name, std::string_view picture, std::string_view title,
+                       Color glow) {
   Node& face = AddPanel(panel, std::move(name), EPanel::slate).Stretch();
   AddImage(face, "Glow", "ui/glow").Size(270).Top(-16).Tint(glow.WithAlpha(0.6f));
   AddPicture(face, "Picture", picture).Top(30);
@@ -24,13 +25,15 @@ Widget<> AddActionFace(Node& panel, std::string name, std::string_view picture, 
 }
 
 Node& AddSynthesisFace(Node& panel) {
-  Node& face = AddActionFace(panel, "Synthesis", "rewards/synthesis", "$$reward_synthesis_name", Theme::PURPLE);
+  Node& face =
+      AddActionFace(panel, "Synthesis", "rewards/synthesis", "$$reward_synthesis_name", Theme::PURPLE);
   AddLabel(*face.Find("Well"), "Explanation", "$$reward_synthesis_short", Theme::SMALL).Stretch({12, 8});
   return face;
 }
 
 ChangeNumberCardPanelView& AddChangeNumberFace(Node& panel) {
-  Node& face = AddActionFace(panel, "ChangeNumber", "rewards/change_number", "$$reward_change_number_name", Theme::GREEN);
+  Node& face = AddActionFace(panel, "ChangeNumber", "rewards/change_number", "$$reward_change_number_name",
+                             Theme::GREEN);
   Node& well = *face.Find("Well");
   AddLabel(well, "Explanation", "$$reward_change_number_short", Theme::SMALL).Wide(12).Height(66).Top(6);
   AddPicture(well, "Arrow", "icons/next").Size(44).Bottom(21);
@@ -42,7 +45,8 @@ ChangeNumberCardPanelView& AddChangeNumberFace(Node& panel) {
 }  // namespace
 
 Widget<RewardCardPanelSet> AddRewardCardPanelSet(Node& parent, std::string name) {
-  const auto set = AddPressable(parent, std::move(name)).Size(RELIC_CARD_PANEL_SIZE.x, RELIC_CARD_PANEL_SIZE.y);
+  const auto set =
+      AddPressable(parent, std::move(name)).Size(RELIC_CARD_PANEL_SIZE.x, RELIC_CARD_PANEL_SIZE.y);
   Node& panel = AddNode(set, "Panel").Stretch().With<DrawEffect>();
   Node& selectFrame = AddPanel(panel, "SelectFrame", EPanel::highlight).Stretch(-12).Hidden();
 
@@ -76,7 +80,8 @@ Widget<DeckNumbersView> AddDeckNumbers(Node& parent) {
     Node& cell = AddNode(row, isJoker ? "Jokers" : "Number" + shown).Size(56, 92);
     Node& plate = AddNumberPlate(cell, "Plate", 56, shown).Top();
     if (isJoker) AddPicture(plate, "Joker", "cards/joker").Size(40).At(0, 2);
-    cells.push_back({plate.Require<Image>(), AddLabel(cell, "Count", {}, Theme::SMALL).Wide().Bottom().OneLine()});
+    cells.push_back(
+        {plate.Require<Image>(), AddLabel(cell, "Count", {}, Theme::SMALL).Wide().Bottom().OneLine()});
   }
   return panel.With<DeckNumbersView>(std::move(cells));
 }

@@ -47,7 +47,8 @@ void SetTutorialRewards(int floor, Roll& roll, Random& random) {
     case REWARD_FIGHTER_TUTORIAL_FLOOR:
       roll.kinds = {card, card};
       roll.fighters.clear();
-      for (const auto& entry : parameters.firstRewardCards) roll.fighters.push_back(MakeLessonCard(entry, random));
+      for (const auto& entry : parameters.firstRewardCards)
+        roll.fighters.push_back(MakeLessonCard(entry, random));
       Tova::Shuffle(roll.fighters, random);
       break;
     case REWARD_RELIC_TUTORIAL_FLOOR:
@@ -129,14 +130,16 @@ std::vector<CardPtr> MakeFighterCandidates(const DungeonInfo& info, EStageType t
       continue;
     }
     FighterData& card = *cards.emplace_back(create(pool[cardTable.SelectOne(random)]));
-    const int skills = std::min(skillTable.SelectOne(random) + 1, parameters.numCommonSkillByRarity.at(card.Rarity()));
+    const int skills =
+        std::min(skillTable.SelectOne(random) + 1, parameters.numCommonSkillByRarity.at(card.Rarity()));
     for (int i = 0; i < skills; ++i) card.AddRandomCommonSkill(random, 0);
   }
   Tova::Shuffle(cards, random);
   return cards;
 }
 
-std::vector<EBattleRewardKind> MakeRewardKinds(Tova::FixedRandomizer& bag, bool isEnableSynthesis, Random& random) {
+std::vector<EBattleRewardKind> MakeRewardKinds(Tova::FixedRandomizer& bag, bool isEnableSynthesis,
+                                               Random& random) {
   const RewardKindsType& pair = Parameters::Instance().rewardKindsTypes.at(bag.Birth(random));
   std::vector kinds{pair.left, pair.right};
   if (!isEnableSynthesis) std::ranges::replace(kinds, EBattleRewardKind::synthesis, EBattleRewardKind::card);
@@ -161,8 +164,8 @@ ERelicKind RandomRelic(Random& random, std::span<const RelicRate> rates) {
   return rates[RelicTable(rates).SelectOne(random)].kind;
 }
 
-std::vector<ERelicKind> RandomRelics(const DungeonInfo& info, EStageType type, std::span<const ERelicKind> held,
-                                     Random& random, int count) {
+std::vector<ERelicKind> RandomRelics(const DungeonInfo& info, EStageType type,
+                                     std::span<const ERelicKind> held, Random& random, int count) {
   std::vector<RelicRate> rates = FilterRelics(held, GetRelicRate(info, type));
   if (CountDrawable(rates) < count) rates = GetRelicRate(info, type);
   count = std::min(count, CountDrawable(rates));
@@ -185,12 +188,13 @@ std::vector<int> RandomChangeNumberAmounts(Random& random) {
 RewardOffers RollRewards(const DungeonInfo& info, DungeonStatus& run, EStageType type, Random& random) {
   SaveMainData& record = SaveData::Data();
   const LeaderStatus& player = run.playerStatus;
-  Roll roll{
-      .fighters = MakeFighterCandidates(info, type, run.floor, record.FighterLevelDatas(),
-                                        record.CommonSkillReinforcements(), REWARD_JOKER_RATE, random, NUM_REWARD_SETS),
-      .kinds = MakeRewardKinds(run.rewardKindsTypeRandomizer, Parameters::IsEnableSynthesis(player.deck.cards), random),
-      .relics = RandomRelics(info, type, player.relics, random, NUM_REWARD_SETS),
-      .amounts = RandomChangeNumberAmounts(random)};
+  Roll roll{.fighters = MakeFighterCandidates(info, type, run.floor, record.FighterLevelDatas(),
+                                              record.CommonSkillReinforcements(), REWARD_JOKER_RATE, random,
+                                              NUM_REWARD_SETS),
+            .kinds = MakeRewardKinds(run.rewardKindsTypeRandomizer,
+                                     Parameters::IsEnableSynthesis(player.deck.cards), random),
+            .relics = RandomRelics(info, type, player.relics, random, NUM_REWARD_SETS),
+            .amounts = RandomChangeNumberAmounts(random)};
   if (IsRewardLessonFloor(run.floor)) SetTutorialRewards(run.floor, roll, random);
   return Distribute(roll, player);
 }

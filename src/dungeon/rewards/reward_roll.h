@@ -31,7 +31,8 @@ std::vector<CardPtr> MakeFighterCandidates(const DungeonInfo& info, EStageType t
                                            const SkillReinforcements& reinforcements, float jokerRate,
                                            Random& random, int count);
 /// The bag's next pair. A synthesis that is not enabled becomes a card.
-std::vector<EBattleRewardKind> MakeRewardKinds(Tova::FixedRandomizer& bag, bool isEnableSynthesis, Random& random);
+std::vector<EBattleRewardKind> MakeRewardKinds(Tova::FixedRandomizer& bag, bool isEnableSynthesis,
+                                               Random& random);
 
 std::vector<RelicRate> GetRelicRate(const DungeonInfo& info, EStageType type);
 /// Leaves out the twins of the relics held, and those held at their highest level.
@@ -39,8 +40,8 @@ std::vector<RelicRate> FilterRelics(std::span<const ERelicKind> held, std::vecto
 /// One weighted draw, unfiltered.
 ERelicKind RandomRelic(Random& random, std::span<const RelicRate> rates);
 /// `count` different relics, filtered unless too few would be left. Fewer only if the table has no more.
-std::vector<ERelicKind> RandomRelics(const DungeonInfo& info, EStageType type, std::span<const ERelicKind> held,
-                                     Random& random, int count);
+std::vector<ERelicKind> RandomRelics(const DungeonInfo& info, EStageType type,
+                                     std::span<const ERelicKind> held, Random& random, int count);
 std::vector<int> RandomChangeNumberAmounts(Random& random);
 
 /// One side of a pick. Only the fields of its kind are set.

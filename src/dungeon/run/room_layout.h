@@ -15,6 +15,7 @@ struct RoomFrame {
 };
 
 /// Adds a layer that leaves room for the run's overlay. The scene is as large as its picture.
-RoomFrame AddRoomLayer(Node& parent, std::string layerName, EBackground wall, std::string_view picture, std::string_view title = {});
+RoomFrame AddRoomLayer(Node& parent, std::string layerName, EBackground wall, std::string_view picture,
+                       std::string_view title = {});
 
 }  // namespace Chainkeep

@@ -31,7 +31,8 @@ void Check(const OccurenceDatabase& database, const Checker& check) {
     sheet.Unique(EnumName(event.kind));
     const Checker row = sheet.In(EnumName(event.kind));
     row.Sprite(event.Picture());
-    for (const std::string& key : {event.TitleKey(), event.SpeechKey(false), event.SpeechKey(true)}) row.Text(key);
+    for (const std::string& key : {event.TitleKey(), event.SpeechKey(false), event.SpeechKey(true)})
+      row.Text(key);
     const bool isPriced = event.kind == addSkill || event.kind == addNumber || event.kind == getRelic;
     row.Require(isPriced == (event.Price(100) > 0), isPriced ? "needs a price" : "takes no price");
   }

@@ -1,0 +1,136 @@
+#include "devtools/sample_rooms/sample_rooms.h"
+
+#include "data/boot/system_manager.h"
+#include "data/parameters/parameters.h"
+#include "data/save/save_data.h"
+#include "dungeon/events/occurence_scene_manager.h"
+#include "dungeon/map/stage_select_scene_manager.h"
+#include "dungeon/rewards/battle_result_scene_manager.h"
+#include "dungeon/rewards/reward_roll.h"
+#include "dungeon/run/dungeon_manager.h"
+#include "dungeon/run/overlay_dungeon_ui_view.h"
+#include "platform/core/scenes.h"
+#include "platform/core/timers.h"
+#include "platform/storage/file_layer.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/save_file_store.h"
+
+namespace Chainkeep {
+namespace {
+
+constexpr int SAMPLE_FLOOR = 6;
+constexpr float END_BANNER_SECONDS = 3;
+
+DungeonManager& Run() { return DungeonManager::Instance(); }
+StageSelectSceneManager& Map() { return StageSelectSceneManager::Instance(); }
+
+/// Shows the map for a moment once a room is left, and takes it away for the next.
+Task<> RoomLeft() {
+  co_await Map().ObserveStageSelectEntered();
+  co_await Delay(1);
+  Map().Exit();
+}
+
+Task<> TourRewards() {
+  using enum EBattleRewardKind;
+  for (const RewardKindsType pair : {RewardKindsType{card, relic}, {synthesis, changeNumber}}) {
+    OfferOnly(pair.left, pair.right);
+    StandInSampleRoom(EStageType::elite, SAMPLE_FLOOR);
+    WinSampleBattle(true);
+    co_await RoomLeft();
+  }
+}
+
+Task<> TourRewardLessons() {
+  SaveData::Instance().ClearAllTutorial();
+  OfferOnly(EBattleRewardKind::card, EBattleRewardKind::changeNumber);
+  for (int floor = 1; floor <= REWARD_JOKER_TUTORIAL_FLOOR + 1; ++floor) {
+    StandInSampleRoom(EStageType::normal, floor);
+    WinSampleBattle();
+    co_await RoomLeft();
+  }
+}
+
+Task<> TourEvents() {
+  for (const OccurenceData& event : OccurenceDatabase::Instance().datas) {
+    StandInSampleRoom(EStageType::occurence, SAMPLE_FLOOR);
+    OccurenceSceneManager::Instance().Enter(Run().CurrDungeon(), Run().PlayerStatus(), event.kind, false);
+    co_await RoomLeft();
+  }
+}
+
+Task<> TourRest() {
+  for (;;) {
+    StandInSampleRoom(EStageType::rest, SAMPLE_FLOOR);
+    Run().SetHP(Run().PlayerStatus().maxHp / 4);
+    Run().PlayerStatus().cannonHPs.front() = 0;
+    Map().GoToRest();
+    co_await RoomLeft();
+  }
+}
+
+/// A player who owns every kind, and whose progress these rooms cannot raise.
+void MakeVeteran() {
+  SaveMainData& record = SaveData::Data();
+  SaveData::Instance().FinishAllTutorial();
+  record.HasConfirmedTermsOfService() = true;
+  record.AchievedDungeon() = 0;
+  record.Diamonds().AddFree(REWARD_SHUFFLE_BY_DIAMOND_PRICE);
+  for (const EFighterKind kind : BasicDungeonDatabase::Instance().dungeon.front().fighters)
+    record.UnlockFighter(kind);
+}
+
+void BootInto(Node& scene, Task<> (*tour)()) {
+  const auto files = std::make_shared<MemoryFiles>();
+  Service<Preferences>().Open(files);
+  Service<SaveFileStore>().Open(files);
+  BootPlan& plan = Service<BootPlan>();
+  plan.prepareRecord = MakeVeteran;
+  plan.enterHome = [&scene, tour] {
+    StartSampleRun();
+    Spawn(scene, [tour]() -> Task<> {
+      co_await WaitUntil([] { return SystemManager::Instance().IsBooted(); });
+      Map().Enter();
+      Map().Exit();
+      co_await tour();
+    });
+  };
+  NextFrame().Subscribe(scene, [] { Service<Scenes>().Load("Boot"); });
+}
+
+}  // namespace
+
+void StartSampleRun() {
+  Run().ResetParams(0);
+  Map().CreateStages(Run().CurrDungeon());
+  OverlayDungeonUIView::Instance().Enter();
+}
+
+void StandInSampleRoom(EStageType type, int floor, int seed) {
+  Run().Status().stageInfos.at(CENTER_ROOM_INDEX).at(floor).type = type;
+  Run().ChooseRoom(CENTER_ROOM_INDEX, floor);
+  Run().Status().rewardCardRandomSeed = seed;
+}
+
+void WinSampleBattle(bool isKnockOut) {
+  Run().EnterRoom(EDungeonResumeState::battle);
+  BattleResultSceneManager& result = BattleResultSceneManager::Instance();
+  result.SetResult(true, isKnockOut);
+  Delay(END_BANNER_SECONDS).Subscribe(result, [&result] { result.Enter(); });
+}
+
+void OfferOnly(EBattleRewardKind left, EBattleRewardKind right) {
+  Parameters::Instance().rewardKindsTypes.fill({left, right});
+}
+
+void RegisterSampleRooms(Scenes& scenes) {
+  const auto add = [&scenes](std::string name, Task<> (*tour)()) {
+    scenes.Register(std::move(name), [tour](Node& scene) { BootInto(scene, tour); });
+  };
+  add("Rewards", TourRewards);
+  add("RewardLessons", TourRewardLessons);
+  add("Events", TourEvents);
+  add("Rest", TourRest);
+}
+
+}  // namespace Chainkeep

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/kinds/reward_kinds.h"
+#include "data/kinds/stage_type.h"
+
+// Short cuts into the rooms of a run, for a game that has booted.
+namespace Chainkeep {
+
+class Scenes;
+
+/// Begins a run of the first dungeon, with its map built but not shown.
+void StartSampleRun();
+/// Makes the middle room of that floor one of that type, and moves the run into it. The seed is the room's.
+void StandInSampleRoom(EStageType type, int floor, int seed = 1);
+/// Saves the run in its battle room, and goes to the result as if the battle had just been won.
+void WinSampleBattle(bool isKnockOut = false);
+/// From now on every pick is between these two.
+void OfferOnly(EBattleRewardKind left, EBattleRewardKind right);
+
+/// "Rewards", "RewardLessons", "Events" and "Rest" each go through a few rooms, on a save of their own.
+void RegisterSampleRooms(Scenes& scenes);
+
+}  // namespace Chainkeep
