@@ -1,6 +1,7 @@
 #include "platform/sdl/display.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/core/world.h"
 #include "platform/graphics/drawable.h"
@@ -27,6 +28,13 @@ std::shared_ptr<void> StartVideo(bool offscreen) {
   return {nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
 }
 
+void SetIcon(SDL_Window* window) {
+  const auto file = World::Current().ContentDir() / "icon.png";
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()),
+                                                                      SDL_FreeSurface);
+  if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
 }  // namespace
 
 Display::Display(const std::string& title, Pixels size, bool offscreen) : video(StartVideo(offscreen)) {
@@ -42,7 +50,10 @@ Display::Display(const std::string& title, Pixels size, bool offscreen) : video(
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!opened) Fail("cannot open a window");
   window.reset(opened, SDL_DestroyWindow);
-  if (!offscreen) SDL_SetWindowMinimumSize(opened, MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
+  if (!offscreen) {
+    SDL_SetWindowMinimumSize(opened, MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
+    SetIcon(opened);
+  }
 
   context.reset(SDL_GL_CreateContext(opened), SDL_GL_DeleteContext);
   if (!context) Fail("cannot start OpenGL ES 2");
