@@ -14,6 +14,12 @@
 #include "dungeon/run/overlay_dungeon_ui_view.h"
 #include "dungeon/select/dungeon_select_scene_manager.h"
 #include "dungeon/start/select_first_reward_scene_manager.h"
+#include "home/home_services.h"
+#include "home/mode_bar/mode_select_overlay_scene_manager.h"
+#include "home/notices/notice_scene_manager.h"
+#include "home/quests/quest_scene_manager.h"
+#include "home/settings/configure_scene_manager.h"
+#include "home/world/world_scene_manager.h"
 #include "platform/core/scenes.h"
 #include "services/ads/confirm_ad_reward_dialog.h"
 #include "services/boot/boot_animation_controller.h"
@@ -39,6 +45,7 @@ constexpr GameScene GAME_SCENES[] = {
     {"TutorialScene", BuildTutorialScene},
     {"RelicListScene", BuildRelicListInfoScene},
     {"HelpScene", BuildHelpScene},
+    {"ModeSelectOverlayScene", BuildModeSelectOverlayScene},
 
     // The battle.
     {"BattleScene", BuildBattleScene},
@@ -46,6 +53,7 @@ constexpr GameScene GAME_SCENES[] = {
     // The collection.
     {"CardSelectScene", BuildCardSelectScene},
     {"DeckInfoScene", BuildDeckInfoScene},
+    {"FighterInfoScene", BuildFighterInfoScene},
     {"PlayerLevelUpScene", BuildPlayerLevelUpScene},
 
     // Runs and the tower.
@@ -59,17 +67,19 @@ constexpr GameScene GAME_SCENES[] = {
     {"DungeonSelectScene", BuildDungeonSelectScene},
     {"DungeonAchievementScene", DungeonAchievementScene::BuildDungeonAchievementScene},
 
-    // The home screens.
+    // The home screens. The last two listen to all the others.
+    {"ConfigureScene", BuildConfigureScene},
+    {"NoticeScene", BuildNoticeScene},
+    {"QuestScene", BuildQuestScene},
+    {"WorldScene", BuildWorldScene},
 };
-
-/// Shows the first screen, once every scene is loaded.
-void EnterHome() {}
 
 }  // namespace
 
 void RegisterGameScenes(Scenes& scenes) {
   World::Current().Provide<Tova::IAdService>(std::make_shared<HouseAdService>());
   World::Current().Provide<IBattleRun>(std::make_shared<BattleRun>());
+  ProvideHomeServices();
 
   BootPlan& plan = Service<BootPlan>();
   plan.enterHome = EnterHome;

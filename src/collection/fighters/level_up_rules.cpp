@@ -35,16 +35,19 @@ LevelUpFighterParam ParamAtLevel(EFighterKind kind, int level) {
           .speed = static_cast<int>(fighter.speed)};
 }
 
+void ApplyLevelUp(FighterLevelData& record) {
+  SaveMainData& data = SaveData::Data();
+  data.TotalExp() += LevelUpExp(record);
+  data.Golds().Consume(LevelUpPrice(record).value());
+  record.AddCards(-record.NeedCards().value());
+  ++record.level;
+  UpdatePrimeCatLevel();
+}
+
 bool LevelUpFighter(FighterLevelData& record) {
   if (!CanPayLevelUp(record)) throw std::logic_error("the level-up cannot be paid");
-  SaveMainData& data = SaveData::Data();
-  const int exp = LevelUpExp(record);
-  const bool raisesPlayerLevel = ExpUtility::IsGonnaLevelUp(data.TotalExp(), exp);
-  data.Golds().Consume(*LevelUpPrice(record));
-  record.AddCards(-*record.NeedCards());
-  ++record.level;
-  data.TotalExp() += exp;
-  UpdatePrimeCatLevel();
+  const bool raisesPlayerLevel = ExpUtility::IsGonnaLevelUp(SaveData::Data().TotalExp(), LevelUpExp(record));
+  ApplyLevelUp(record);
   SaveData::TrySaveMain();
   return raisesPlayerLevel;
 }

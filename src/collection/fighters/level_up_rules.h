@@ -18,6 +18,8 @@ LevelUpFighterParam ParamAtLevel(EFighterKind kind, int level);
 /// Pays for the next level, gives the player its experience and saves. True if that raised the player's
 /// level. Throws, with nothing changed, if it cannot be paid.
 bool LevelUpFighter(FighterLevelData& record);
+/// The level-up itself: it neither checks that the player can pay nor saves.
+void ApplyLevelUp(FighterLevelData& record);
 
 /// Brings primeCat to the level that goes with the player's. Call it wherever the experience changes, before
 /// saving.

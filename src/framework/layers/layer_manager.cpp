@@ -35,10 +35,13 @@ void LayerManager::Register(Layer& layer) {
 }
 
 Layer& LayerManager::Find(std::string_view name) const {
+  if (Layer* layer = TryFind(name)) return *layer;
+  throw std::out_of_range(fmt::format("no layer is named {}", name));
+}
+
+Layer* LayerManager::TryFind(std::string_view name) const {
   const auto found = layers.find(name);
-  if (found == layers.end() || !found->second)
-    throw std::out_of_range(fmt::format("no layer is named {}", name));
-  return *found->second;
+  return found == layers.end() ? nullptr : found->second.Get();
 }
 
 void LayerManager::Enter(Layer& layer, std::optional<EMoveType> move, Callback onComplete) {

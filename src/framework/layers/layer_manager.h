@@ -25,6 +25,8 @@ class LayerManager : public Singleton<LayerManager>, public Lifetime {
   /// Throws if a living layer has the same name.
   void Register(Layer& layer);
   Layer& Find(std::string_view name) const;
+  /// Null if no loaded scene has it.
+  Layer* TryFind(std::string_view name) const;
 
   /// Pushes the layer, even if it is already on the stack, and moves it in; by default with its own move. A
   /// move that it interrupts never calls back.
