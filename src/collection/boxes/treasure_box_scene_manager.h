@@ -63,7 +63,7 @@ class TreasureBoxSceneManager final : public Tova::SingletonComponent<TreasureBo
   ECurrency currency = ECurrency::free;
   int price = 0;
   std::optional<TreasureBox> treasureBox;
-  Subscription reveal, lesson;
+  Task<> lesson;
   Subject<ECurrency> onOpen;
 };
 

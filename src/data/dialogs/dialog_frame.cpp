@@ -1,6 +1,5 @@
 #include "data/dialogs/dialog_frame.h"
 
-#include "data/popups/pop_motion.h"
 #include "framework/layers/layer_manager.h"
 
 namespace Chainkeep {
@@ -39,7 +38,7 @@ void DialogFrame::Open() {
   isOpen = true;
   GetNode().SetActive(true);
   GetNode().GetInParents<DialogLayer>()->Push(*this);
-  scaling = PopIn(panel);
+  scaling = PopIn(panel, openSeconds);
 }
 
 void DialogFrame::Close(std::function<void()> onClosed) {
@@ -48,7 +47,9 @@ void DialogFrame::Close(std::function<void()> onClosed) {
   afterClose = std::move(onClosed);
   scaling.Kill();
   panel.SetLocalScale(1);
-  scaling = PopOut(panel).OnComplete([this] { GetNode().GetInParents<DialogLayer>()->Remove(*this); });
+  scaling = PopOut(panel, closeSeconds).OnComplete([this] {
+    GetNode().GetInParents<DialogLayer>()->Remove(*this);
+  });
 }
 
 void DialogFrame::FinishClose() {

@@ -3,8 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/node.h"
-#include "platform/tween/tween.h"
+#include "data/popups/pop_motion.h"
 
 namespace Chainkeep {
 
@@ -42,6 +41,8 @@ class DialogFrame final : public Component {
   void Close(std::function<void()> onClosed = {});
   /// The back key, while this is the upper dialog.
   const Stream<>& Back() const { return back; }
+
+  float openSeconds = POP_SECONDS, closeSeconds = POP_SECONDS;
 
  private:
   friend class DialogLayer;

@@ -10,12 +10,12 @@ inline constexpr float POP_SECONDS = 0.3f;
 inline constexpr float POP_BACKDROP_ALPHA = 0.9f;
 
 /// Grows the node from nothing, overshooting a little.
-inline Tween PopIn(Node& node) {
-  return TweenScale(node, 1, POP_SECONDS).From(Vec3(0, 0, 1)).SetEase(EEase::outBack);
+inline Tween PopIn(Node& node, float seconds = POP_SECONDS) {
+  return TweenScale(node, 1, seconds).From(Vec3(0, 0, 1)).SetEase(EEase::outBack);
 }
 
-inline Tween PopOut(Node& node) {
-  return TweenScale(node, Vec3(0, 0, 1), POP_SECONDS).SetEase(EEase::inBack);
+inline Tween PopOut(Node& node, float seconds = POP_SECONDS) {
+  return TweenScale(node, Vec3(0, 0, 1), seconds).SetEase(EEase::inBack);
 }
 
 }  // namespace Chainkeep

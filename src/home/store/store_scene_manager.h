@@ -33,7 +33,7 @@ class StoreSceneManager final : public Tova::SingletonComponent<StoreSceneManage
 
   /// Redraws the page from the save record.
   void Invalidate();
-  /// Draws a new lineup and saves, without redrawing.
+  /// Draws a new lineup, saves it and shows it. An open purchase dialog closes, as its item is gone.
   void UpdateStoreLineup();
   /// Each daily item that was bought or taken.
   const Stream<Store::DailyItem>& OnItemPurchased() const;
