@@ -1,7 +1,9 @@
 #include "app/game_scenes.h"
 
 #include "battle/screen/battle_scene_manager.h"
+#include "collection/boxes/treasure_box_scene_manager.h"
 #include "collection/collection_scenes.h"
+#include "collection/offering/offering_scene_manager.h"
 #include "data/relic_views/relic_views_layout.h"
 #include "data/tutorial/tutorial_scene_manager.h"
 #include "dungeon/events/occurence_scene_manager.h"
@@ -19,6 +21,7 @@
 #include "home/notices/notice_scene_manager.h"
 #include "home/quests/quest_scene_manager.h"
 #include "home/settings/configure_scene_manager.h"
+#include "home/store/store_scene_manager.h"
 #include "home/world/world_scene_manager.h"
 #include "platform/core/scenes.h"
 #include "services/ads/confirm_ad_reward_dialog.h"
@@ -55,6 +58,8 @@ constexpr GameScene GAME_SCENES[] = {
     {"DeckInfoScene", BuildDeckInfoScene},
     {"FighterInfoScene", BuildFighterInfoScene},
     {"PlayerLevelUpScene", BuildPlayerLevelUpScene},
+    {"TreasureBoxScene", BuildTreasureBoxScene},
+    {"OfferingScene", BuildOfferingScene},
 
     // Runs and the tower.
     {"DungeonScene", BuildDungeonScene},

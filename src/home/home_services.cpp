@@ -4,6 +4,7 @@
 #include "dungeon/run/run_home.h"
 #include "home/mode_bar/mode_select_overlay_scene_manager.h"
 #include "home/settings/request_review_controller.h"
+#include "home/store/store_scene_manager.h"
 #include "home/world/world_scene_manager.h"
 #include "platform/core/device.h"
 #include "services/web_pages.h"
@@ -28,8 +29,8 @@ class HomeServices final : public ICollectionHome, public IRunHome {
   void ShowTicketsGained(int count) override { Home().ShowTicketsGained(count); }
   void AskToReview() override { RequestReviewController::AskToReview(); }
 
-  void InvalidateStore() override {}
-  void UpdateStoreLineup() override {}
+  void InvalidateStore() override { StoreSceneManager::Instance().Invalidate(); }
+  void UpdateStoreLineup() override { StoreSceneManager::Instance().UpdateStoreLineup(); }
 
   void LeaveForRun() override {
     Bar().Exit();

@@ -21,7 +21,8 @@ struct WebPages : Tova::SingletonDataAsset<WebPages> {
   std::string privacyPolicy;
   std::string store;
   std::string review;
+  std::string odds;
 };
-CHAINKEEP_RECORD(WebPages, termsOfService, privacyPolicy, store, review)
+CHAINKEEP_RECORD(WebPages, termsOfService, privacyPolicy, store, review, odds)
 
 }  // namespace Chainkeep

@@ -2,12 +2,14 @@
 
 #include "battle/engine/fighters/battle_fighter.h"
 #include "battle/screen/battle_scene_manager.h"
+#include "collection/boxes/treasure_box_scene_manager.h"
 #include "collection/fighters/fighter_info_scene_manager.h"
 #include "collection/synthesis/card_synthesis_scene_manager.h"
 #include "dungeon/events/occurence_scene_manager.h"
 #include "dungeon/map/stage_select_scene_manager.h"
 #include "dungeon/run/dungeon_manager.h"
 #include "dungeon/run/run_launcher.h"
+#include "home/store/store_scene_manager.h"
 #include "services/ads/confirm_ad_reward_dialog.h"
 #include "services/ads/reward_ad_manager.h"
 
@@ -19,6 +21,15 @@ void ObserveCollection(QuestEvents& events) {
       RewardAdManager::Instance().AdWatched().Merge(ConfirmAdRewardDialog::Instance().PropertyConsumed());
   events.fighterLevelUp = FighterInfoSceneManager::Instance().OnLevelUp().AsUnit();
   events.synthesis = CardSynthesisSceneManager::OnSynthesised();
+}
+
+void ObserveShopping(QuestEvents& events) {
+  const Stream<ECurrency>& opened = TreasureBoxSceneManager::Instance().OnOpen();
+  events.boxOpened = opened.AsUnit();
+  events.diamondBoxOpened = opened.Where([](ECurrency paid) { return paid == ECurrency::diamonds; }).AsUnit();
+  const Stream<Store::DailyItem>& bought = StoreSceneManager::Instance().OnItemPurchased();
+  events.dealBought = bought.Where([](Store::DailyItem item) { return item.IsDeal(); }).AsUnit();
+  events.freeItemTaken = bought.Where([](Store::DailyItem item) { return !item.IsDeal(); }).AsUnit();
 }
 
 void ObserveRuns(QuestEvents& events) {
@@ -59,6 +70,7 @@ void ObserveTower(QuestEvents& events) {
 QuestEvents ObserveQuestEvents() {
   QuestEvents events;
   ObserveCollection(events);
+  ObserveShopping(events);
   ObserveRuns(events);
   ObserveBattles(events);
   ObserveTower(events);
