@@ -5,14 +5,12 @@
 namespace Chainkeep {
 namespace {
 
-constexpr size_t MAX_NAME_LENGTH = 12;
-
 void BuildInputNamePopup(Node& screen) {
   const PopupFrame popup = AddPopupFrame(Stretch(screen), "$$input_name_title", {620, 560});
   AddPicture(popup.body, "Tower", "icons/tab_tower").Size(112).Top(8);
   AddLabel(popup.body, "Message", "$$input_name_message", Theme::INK_BODY).Wide().Height(84).Top(124);
   TextField& field = AddTextField(popup.body, "Name", "$$input_name_placeholder").Top(224);
-  field.maxLength = MAX_NAME_LENGTH;
+  field.maxLength = InputNamePopup::MAX_LENGTH;
   Button& submit = AddButton(popup.body, "Submit", "$$input_name_submit").Bottom(8);
 
   auto& window =

@@ -14,6 +14,9 @@ class TextField;
 /// The window in which the player chooses the name that others see in the daily tower.
 class InputNamePopup final : public Component {
  public:
+  /// In characters.
+  static constexpr size_t MAX_LENGTH = 12;
+
   /// A fresh window, covering `parent`, to be shown once.
   static InputNamePopup& Create(Node& parent);
   /// Spaces aside, it is not empty and holds no banned word.
