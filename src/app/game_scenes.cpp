@@ -77,6 +77,7 @@ constexpr GameScene GAME_SCENES[] = {
     {"NoticeScene", BuildNoticeScene},
     {"QuestScene", BuildQuestScene},
     {"WorldScene", BuildWorldScene},
+    {"StoreScene", BuildStoreScene},
 };
 
 }  // namespace
