@@ -1,0 +1,94 @@
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "app/game.h"
+#include "battle/engine/enemies/summon_utils.h"
+#include "battle/screen/battle_scene_manager.h"
+#include "data/boot/system_manager.h"
+#include "data/decks/deck_database.h"
+#include "data/save/save_data.h"
+#include "devtools/sample_battle/sample_battle.h"
+#include "platform/graphics/drawable.h"
+#include "platform/sdl/display.h"
+
+namespace Chainkeep {
+namespace {
+
+/// The whole game with every screen loaded, in a battle that plays itself over and over.
+struct AutoPlayedGame {
+  AutoPlayedGame() {
+    while (!SystemManager::Instance().IsBooted()) game.Step();
+    SaveData::Data().AchievedDungeon() = 1;
+    SaveData::Data().AutoBattle() = 1;
+    SampleRun::Play({DeckDatabase::Instance().FindDeck("royalKnights"), "SampleFair"});
+  }
+
+  /// Start-up's lines, among them the error for a save that does not exist yet.
+  Log::Capture quiet{[](ELogLevel level, std::string_view line) {
+    return level == ELogLevel::info || line.starts_with("Load failed");
+  }};
+  Game game{{.headless = true, .prepareRecord = SkipTutorials}};
+};
+
+/// Forty fighters with auras who never fall. Neither side sends any more.
+void StartBrawl(World& world) {
+  using enum EFighterKind;
+  constexpr std::array KINDS{knight1, archer1, mage1, spear1, healer1, kendo1, jellyfish1, onion1, farmer1, ninja0};
+  constexpr float ENDLESS_HP = 1e8f;
+  Battle& battle = BattleSceneManager::Instance().GetBattle();
+  while (!battle.IsRunning()) world.Step();
+  for (BattleLeader* side : {&battle.Player(), &battle.Enemy()}) {
+    side->ChangeAI(nullptr);
+    side->SetImmortal(true);
+    for (int i = 0; i < 20; ++i) {
+      AIUtils::Summon(KINDS[i % KINDS.size()], 3, {}, i % Field::MAX_LANES, i % 4, *side).IncreaseMaxHP(ENDLESS_HP);
+    }
+  }
+  world.Run(25);
+}
+
+/// The 99th percentile of the time that `frame` takes, in milliseconds. It runs for as long as `again` says.
+double Percentile99(auto again, auto frame) {
+  std::vector<double> times;
+  while (again()) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(times);
+  return times[times.size() * 99 / 100];
+}
+
+void HeadlessFrame(benchmark::State& state) {
+  AutoPlayedGame played;
+  for ([[maybe_unused]] auto frame : state) played.game.Step();
+  state.counters["frames/s"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+}
+BENCHMARK(HeadlessFrame)->Unit(benchmark::kMicrosecond)->Iterations(30000);
+
+/// `p99_ms` includes reading the picture back. `own_p99_ms` is the step and the draw list alone.
+void BattleFrame(benchmark::State& state) {
+  constexpr int OWN_WORK_FRAMES = 600;
+  AutoPlayedGame played;
+  StartBrawl(played.game.GetWorld());
+  Display display;
+  display.Screenshot();  // Loads the textures.
+  state.counters["p99_ms"] = Percentile99([&] { return state.KeepRunning(); },
+                                          [&] {
+                                            played.game.Step();
+                                            benchmark::DoNotOptimize(display.Screenshot());
+                                          });
+  DrawList list;
+  state.counters["own_p99_ms"] = Percentile99([left = OWN_WORK_FRAMES]() mutable { return left-- > 0; },
+                                              [&] {
+                                                played.game.Step();
+                                                list.Clear();
+                                                RenderPass::RenderAll(list);
+                                              });
+  state.counters["batches"] = static_cast<double>(list.Batches().size());
+}
+BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+
+}  // namespace
+}  // namespace Chainkeep
