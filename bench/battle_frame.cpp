@@ -34,7 +34,8 @@ struct AutoPlayedGame {
 /// Forty fighters with auras who never fall. Neither side sends any more.
 void StartBrawl(World& world) {
   using enum EFighterKind;
-  constexpr std::array KINDS{knight1, archer1, mage1, spear1, healer1, kendo1, jellyfish1, onion1, farmer1, ninja0};
+  constexpr std::array KINDS{knight1, archer1,    mage1,  spear1,  healer1,
+                             kendo1,  jellyfish1, onion1, farmer1, ninja0};
   constexpr float ENDLESS_HP = 1e8f;
   Battle& battle = BattleSceneManager::Instance().GetBattle();
   while (!battle.IsRunning()) world.Step();
@@ -42,7 +43,8 @@ void StartBrawl(World& world) {
     side->ChangeAI(nullptr);
     side->SetImmortal(true);
     for (int i = 0; i < 20; ++i) {
-      AIUtils::Summon(KINDS[i % KINDS.size()], 3, {}, i % Field::MAX_LANES, i % 4, *side).IncreaseMaxHP(ENDLESS_HP);
+      AIUtils::Summon(KINDS[i % KINDS.size()], 3, {}, i % Field::MAX_LANES, i % 4, *side)
+          .IncreaseMaxHP(ENDLESS_HP);
     }
   }
   world.Run(25);
@@ -54,7 +56,8 @@ double Percentile99(auto again, auto frame) {
   while (again()) {
     const auto start = std::chrono::steady_clock::now();
     frame();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::ranges::sort(times);
   return times[times.size() * 99 / 100];

@@ -63,7 +63,8 @@ class BattleJourney : public JourneyTest {
   /// As in "3 - 7/9".
   static std::string Shown(const IBattleDeck::Cards& cards) {
     std::string text;
-    for (IBattleCard* card : cards) text += (text.empty() ? "" : " ") + (card ? card->Data()->GetNumberString() : "-");
+    for (IBattleCard* card : cards)
+      text += (text.empty() ? "" : " ") + (card ? card->Data()->GetNumberString() : "-");
     return text;
   }
 
@@ -184,7 +185,8 @@ TEST_F(BattleJourney, FitsEveryWindowShape) {
     Rules().FighterManager().Clear();
     const auto chained = [] {
       const auto hands = Table().Hands();
-      const auto found = std::ranges::find_if(hands, [](auto* card) { return Player().GetTable()->IsContinuousNumbers(*card); });
+      const auto found = std::ranges::find_if(
+          hands, [](auto* card) { return Player().GetTable()->IsContinuousNumbers(*card); });
       return static_cast<int>(found - hands.begin());
     };
     for (int lane = 0; lane < Field::MAX_LANES; ++lane) {
@@ -352,8 +354,10 @@ TEST_F(BattleJourney, AnIdlePlayerLosesUnlessStillALearner) {
 TEST_F(BattleJourney, TheFirstBattleIsDealtInLessonOrderAndCountsOnceItEnds) {
   Forget(ETutorial::firstBattle | ETutorial::tutorialFirstDungeonTry);
   SaveData::Data().AutoBattle() = 1;
-  Play({MakeSampleDeck(EFighterKind::primeCat, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}), "SampleEasy"});
-  EXPECT_EQ(Shown(Table().Stack()), fmt::to_string(fmt::join(Parameters::Instance().firstBattleCardOrder, " ")));
+  Play({MakeSampleDeck(EFighterKind::primeCat, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}),
+        "SampleEasy"});
+  EXPECT_EQ(Shown(Table().Stack()),
+            fmt::to_string(fmt::join(Parameters::Instance().firstBattleCardOrder, " ")));
   EXPECT_FALSE(driver.IsVisible("AutoPlay"));
   EXPECT_EQ(SaveData::Data().AutoBattle(), 0);
 

@@ -20,17 +20,22 @@ namespace {
 /// The canvas heights of the painted field's top and of the table's.
 constexpr float FIELD_TOP = FieldPicture::CANVAS_TOP, FIELD_BOTTOM = CardTable::HEIGHT - FIELD_TOP;
 /// The middle of the strip beside a fortress.
-constexpr float CORNER_X = 288;
+constexpr float CORNER_X = 286;
 
 /// A side's relics, in the corner to the left of its fortress.
 Node& AddRelics(Node& layer, std::string name, BattleLeader& leader) {
-  constexpr float ICON = 46, WIDTH = 3 * ICON;
+  constexpr float ICON = 44, PADDING = 6, WIDTH = 3 * ICON + 2 * PADDING;
   const bool isPlayer = leader.IsPlayerSide();
-  RelicListView& list = AddRelicList(layer, ICON, {.columns = 3, .align = Anchor::TOP_LEFT, .fit = true});
+  RelicListView& list =
+      AddRelicList(layer, ICON, {.spacing = {0, 4}, .columns = 3, .padding = {PADDING, 8}, .fit = true});
   Node& node = list.GetNode().SetPivot(isPlayer ? Anchor::BOTTOM : Anchor::TOP).SetSize({WIDTH, ICON});
   node.SetAnchoredPosition({-CORNER_X, isPlayer ? FIELD_BOTTOM + 6 : FIELD_TOP - 6}).SetName(std::move(name));
   list.speedScale = [&leader] { return leader.GetBattle().Clock().BattleSpeedScale(); };
-  leader.Initialized().Subscribe(list, [&list, &leader] { list.Set(leader.Status().relics); });
+  Image& shelf = node.Add<Image>(Sprite::Find("ui/panel_well"));
+  leader.Initialized().Subscribe(list, [&list, &shelf, &leader] {
+    list.Set(leader.Status().relics);
+    shelf.SetEnabled(!leader.Status().relics.empty());
+  });
   leader.RelicPulsed().Subscribe(list, [&list](RelicPulse pulse) { list.Play(pulse.kind, pulse.combo); });
   return node;
 }

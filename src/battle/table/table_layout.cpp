@@ -25,11 +25,11 @@ constexpr float CHAIN_Y = 142, CARDS_Y = -2, MANA_Y = -166, SLOT_PITCH = 156, SI
 constexpr Vec2 LANES_CENTER = FieldPicture::OnCanvas(FieldPicture::LANES_CENTER);
 constexpr float LANES_HEIGHT = Field::LANE_LENGTH * FieldPicture::UNITS_ALONG;
 
-/// An arrow that floats up its lane for as long as it is active.
+/// An arrow that bobs where its lane begins, for as long as it is active.
 class DropHint final : public Component {
   void OnEnable() override {
-    TweenAnchoredMove(GetNode(), {0, 70}, 0.45f)
-        .From(Vec2(0, 30))
+    TweenAnchoredMove(GetNode(), {0, -150}, 0.45f)
+        .From(Vec2(0, -186))
         .SetEase(EEase::inOutSine)
         .SetLoops(LOOP_FOREVER, ELoop::yoyo)
         .BindTo(GetNode().WhileActive());

@@ -33,6 +33,7 @@ void BattlefieldView::Attach(Battle& battle) {
   battle.Territory().ObserveDominantChanged().Subscribe(
       *this, [this](LaneTerritory::Shares shares) { flags->UpdatePossessionSide(shares); });
   battle.Begun().Subscribe(*this, [this, &battle] { MountBallistas(battle); });
+  battle.Finished().Subscribe(*this, [this] { waveView->HideBanner(); });
   battle.Prepared().Subscribe(*this, [this, &battle] {
     flags->ResetFlags();
     waveView->Reset();

@@ -43,7 +43,7 @@ RelicListView& AddRelicList(Node& parent, float iconSize, GridOptions grid) {
   grid.cell = Vec2(iconSize);
   return AddGrid(parent, "Relics", grid).With<RelicListView>([iconSize](Node& icon) {
     Image& image = AddRelicImage(icon);
-    const TextStyle style = Theme::Outlined(std::max(19.0f, iconSize * 0.28f));
+    const TextStyle style = Theme::Outlined(std::max(14.0f, iconSize * 0.28f));
     icon.Add<RelicLevelIconView>(image, *AddLabel(icon, "Level", {}, style).AutoWidth().BottomRight(0, -6));
   });
 }

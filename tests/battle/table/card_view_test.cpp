@@ -48,7 +48,8 @@ TEST_F(CardViewTest, SpecialCardsAreJokersFromAPool) {
   Battle battle;
   SaveData::Data().FighterLevel(EFighterKind::crownCat).level = 0;
   Node& node = world.Root().AddChild("Specials");
-  auto& pool = node.Add<Tova::SceneObjectPool>([&](Node& card) { BattleCardController::Build(card, battle); }, 4);
+  auto& pool =
+      node.Add<Tova::SceneObjectPool>([&](Node& card) { BattleCardController::Build(card, battle); }, 4);
   pool.CreatePool();
   auto& field = node.Add<SpecialCardField>();
   field.ReadyCards(pool);

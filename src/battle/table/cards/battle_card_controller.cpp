@@ -48,20 +48,18 @@ void BattleCardController::ResetCard() {
 
 void BattleCardController::SetReady(bool ready) {
   isReady = ready;
-  parts.costTag.SetActive(ready && cost);
-  if (ready) return ApplyCombo();
-  cost.reset();
-  parts.view.ClearComboEffect();
+  if (ready) {
+    ApplyCombo();
+    ShowCost();
+  } else {
+    cost.reset();
+    parts.costTag.SetActive(false);
+    parts.view.ClearComboEffect();
+  }
 }
 
 void BattleCardController::SetCost(CardCost newCost) {
-  if (std::exchange(cost, newCost) == newCost) return;
-  parts.view.SetValid(newCost.isAffordable);
-  newCost.isChained ? parts.view.EnableLuminous(CHAIN_GLOW) : parts.view.DisableLuminous();
-  parts.costTag.SetActive(isReady);
-  parts.chainIcon.SetSprite(newCost.isChained ? "table/chain_link" : "table/chain_broken");
-  parts.costText.SetText(std::to_string(newCost.mana));
-  parts.costText.SetTint(newCost.isAffordable ? Theme::CREAM : Theme::RED);
+  if (std::exchange(cost, newCost) != newCost) ShowCost();
 }
 
 void BattleCardController::TurnFront() {
@@ -85,6 +83,16 @@ void BattleCardController::BeginDrag() {
 void BattleCardController::EndDrag() {
   GetNode().Require<DrawEffect>().scale = 1;
   parts.view.SetShadow(false);
+}
+
+void BattleCardController::ShowCost() {
+  if (!cost || parts.view.IsBack()) return;
+  parts.view.SetValid(cost->isAffordable);
+  cost->isChained ? parts.view.EnableLuminous(CHAIN_GLOW) : parts.view.DisableLuminous();
+  parts.costTag.SetActive(isReady);
+  parts.chainIcon.SetSprite(cost->isChained ? "table/chain_link" : "table/chain_broken");
+  parts.costText.SetText(std::to_string(cost->mana));
+  parts.costText.SetTint(cost->isAffordable ? Theme::CREAM : Theme::RED);
 }
 
 void BattleCardController::ApplyCombo() { ApplyComboPowerUp(*basedata, Combo()); }

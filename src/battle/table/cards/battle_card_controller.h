@@ -62,6 +62,7 @@ class BattleCardController final : public Component, public IBattleCard {
   void EndDrag();
 
  private:
+  void ShowCost();
   void ApplyCombo();
 
   Battle& battle;

@@ -62,6 +62,7 @@ Task<> FullComboController::ShowBanner() {
   Tova::PlaySe("fullComboText");
   banner.SetLocalScale(0).SetActive(true);
   EffectManager::Instance().BirthOnCanvas(EEffect::superSparkleUI, GetNode(), 1.4f);
+  banner.SetAsLastSibling();
   co_await Sequence(banner)
       .Append(TweenScale(banner, 1, BANNER_SCALE_SECONDS).SetEase(EEase::outBack))
       .AppendInterval(BANNER_HOLD_SECONDS)

@@ -60,7 +60,7 @@ DroppableDomain* LaneDropField::DomainUnder(const BattleCardController& card) co
 void LaneDropField::Preview(const DroppableDomain* hovered, bool showsHints) {
   for (const auto& domain : parts.droppableDomains) {
     domain == hovered ? domain->place.FloatDroppableDomain() : domain->place.SinkDroppableDomain();
-    domain->hint.SetActive(showsHints && domain->IsLive() && (!hovered || domain == hovered));
+    domain->hint.SetActive(showsHints && domain->IsLive() && domain != hovered);
   }
   SetVisibleDroppableFighter(hovered);
   if (!hovered) return;

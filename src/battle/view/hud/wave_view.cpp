@@ -44,6 +44,11 @@ void WaveView::Reset() {
   }
 }
 
+void WaveView::HideBanner() {
+  KillTweens(waveStartText.GetNode());
+  waveStartText.GetNode().SetLocalScale(0);
+}
+
 void WaveView::ShowBanner(int index, int maxWave, float speed) {
   waveStartText.SetText(fmt::format("WAVE\n{} / {}", index + 1, maxWave));
   if (index > 0) Tova::PlaySe("Kalven_101_go");

@@ -36,6 +36,8 @@ class WaveView final : public Component {
   void Apply(WavesAI& ai, const BattleTimer& clock);
   /// Empties the columns.
   void Reset();
+  /// Makes way for the verdict.
+  void HideBanner();
 
   /// Each column's rectangle covers its lowest three icons.
   const Columns& FightersLinesRects() const { return fightersLines; }
