@@ -73,6 +73,9 @@ void AddDeveloperOptions(CLI::App& app, CommandLine& line) {
   app.add_flag_callback(
       "--skip-tutorials", [&] { options.prepareRecord = SkipTutorials; },
       "Start with the terms accepted and every tutorial finished");
+  app.add_flag_callback(
+      "--wealthy", [&] { options.prepareRecord = MakeWealthy; },
+      "The same, with plenty of gold, diamonds and tickets");
   app.add_option("--scene", options.scene, "Start with this scene")->option_text("NAME");
   app.add_option("--script", line.script, "Run driver commands and quit; - is standard input")
       ->option_text("FILE");

@@ -43,6 +43,15 @@ void SkipTutorials() {
   SaveData::Data().HasConfirmedTermsOfService() = true;
 }
 
+void MakeWealthy() {
+  SkipTutorials();
+  SaveMainData& save = SaveData::Data();
+  save.Golds().Set(MAX_POSSESSING_GOLD / 2, 0);
+  save.Diamonds().Set(MAX_POSSESSING_DIAMOND / 2, 0);
+  save.NumTreasureTickets() = 10 * NUM_TICKETS_FOR_TREASURE;
+  save.OpeningCardBoxCount() = std::max(2, save.OpeningCardBoxCount());
+}
+
 Game::Game(const GameOptions& options) : world(FindContentDir()) {
   SetUpDevice(options);
   OpenStorage(options);

@@ -43,6 +43,8 @@ struct GameOptions {
 
 /// A `prepareRecord` for a player who has accepted the terms and finished every tutorial.
 void SkipTutorials();
+/// The same for one who is also past the first two card boxes, and can afford whatever is for sale.
+void MakeWealthy();
 
 /// The whole game: a world with its services set up and its first scene loaded. Destroying it without Quit()
 /// is like killing the process.

@@ -73,11 +73,11 @@ constexpr GameScene GAME_SCENES[] = {
     {"DungeonAchievementScene", DungeonAchievementScene::BuildDungeonAchievementScene},
 
     // The home screens. The last two listen to all the others.
+    {"StoreScene", BuildStoreScene},
     {"ConfigureScene", BuildConfigureScene},
     {"NoticeScene", BuildNoticeScene},
     {"QuestScene", BuildQuestScene},
     {"WorldScene", BuildWorldScene},
-    {"StoreScene", BuildStoreScene},
 };
 
 }  // namespace
