@@ -17,11 +17,11 @@ namespace {
 
 /// The whole game with every screen loaded, in a battle that plays itself over and over.
 struct AutoPlayedGame {
-  AutoPlayedGame() {
+  explicit AutoPlayedGame(const std::string& enemyName) {
     while (!SystemManager::Instance().IsBooted()) game.Step();
     SaveData::Data().AchievedDungeon() = 1;
     SaveData::Data().AutoBattle() = 1;
-    SampleRun::Play({DeckDatabase::Instance().FindDeck("royalKnights"), "SampleFair"});
+    SampleRun::Play({DeckDatabase::Instance().FindDeck("royalKnights"), enemyName});
   }
 
   /// Start-up's lines, among them the error for a save that does not exist yet.
@@ -64,7 +64,7 @@ double Percentile99(auto again, auto frame) {
 }
 
 void HeadlessFrame(benchmark::State& state) {
-  AutoPlayedGame played;
+  AutoPlayedGame played("SampleFair");
   for ([[maybe_unused]] auto frame : state) played.game.Step();
   state.counters["frames/s"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
 }
@@ -73,7 +73,7 @@ BENCHMARK(HeadlessFrame)->Unit(benchmark::kMicrosecond)->Iterations(30000);
 /// `p99_ms` includes reading the picture back. `own_p99_ms` is the step and the draw list alone.
 void BattleFrame(benchmark::State& state) {
   constexpr int OWN_WORK_FRAMES = 600;
-  AutoPlayedGame played;
+  AutoPlayedGame played("SampleDuelist");
   StartBrawl(played.game.GetWorld());
   Display display;
   display.Screenshot();  // Loads the textures.

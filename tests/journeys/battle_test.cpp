@@ -29,7 +29,7 @@ class BattleJourney : public JourneyTest {
 
   /// Against an enemy that sends nobody, dealt in the order given.
   SampleRun& Deal(std::initializer_list<std::string_view> numbers, float mana = 0) {
-    SampleRun& run = Play({MakeSampleDeck(EFighterKind::knight0, numbers), "SampleFair"});
+    SampleRun& run = Play({MakeSampleDeck(EFighterKind::knight0, numbers), "SampleDuelist"});
     Enemy().ChangeAI(nullptr);
     Table().Clear();
     Table().SetDeckForTutorial(Player().Status().deck);

@@ -10,7 +10,8 @@ namespace Chainkeep {
 namespace {
 
 constexpr Color CHAIN_GLOW{1, 0.92f, 0.016f, 1};
-constexpr float HELD_SCALE = 1.12f;
+constexpr float HELD_SCALE = 1.12f, OVER_TRASH_SCALE = 0.6f;
+constexpr Color OVER_TRASH_TINT = Color::Hex(0xff9a9a);
 
 }  // namespace
 
@@ -76,11 +77,18 @@ void BattleCardController::SetAlpha(float alpha) { GetNode().Require<CanvasGroup
 
 void BattleCardController::BeginDrag() {
   GetNode().SetAsLastSibling();
-  GetNode().Require<DrawEffect>().scale = HELD_SCALE;
+  SetOverTrash(false);
   parts.view.SetShadow(true);
 }
 
+void BattleCardController::SetOverTrash(bool isOver) {
+  auto& effect = GetNode().Require<DrawEffect>();
+  effect.scale = isOver ? OVER_TRASH_SCALE : HELD_SCALE;
+  effect.tint = isOver ? OVER_TRASH_TINT : WHITE;
+}
+
 void BattleCardController::EndDrag() {
+  GetNode().Require<DrawEffect>().tint = WHITE;
   GetNode().Require<DrawEffect>().scale = 1;
   parts.view.SetShadow(false);
 }

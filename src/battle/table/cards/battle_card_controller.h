@@ -59,6 +59,8 @@ class BattleCardController final : public Component, public IBattleCard {
   void SetAlpha(float alpha);
   void SetNegative() { parts.view.SetValid(false); }
   void BeginDrag();
+  /// Over the trash it shrinks and reddens, because it hides the opening bin.
+  void SetOverTrash(bool isOver);
   void EndDrag();
 
  private:

@@ -56,6 +56,7 @@ void BattleCardReadyField::Remove(BattleCardController& card) {
 }
 
 void BattleCardReadyField::Return(BattleCardController& card) {
+  card.EndDrag();
   card.GetNode().SetLocalPosition(locations.at(IndexOf(&card))->LocalPosition());
 }
 
@@ -83,9 +84,7 @@ void BattleCardReadyField::OnDrag(const PointerEvent& event) {
 
 void BattleCardReadyField::OnPointerUp(const PointerEvent&) {
   const Handle<BattleCardController> card = std::exchange(draggingCard, nullptr);
-  if (!card) return;
-  card->EndDrag();
-  onEndCardDrag.Emit(card);
+  if (card) onEndCardDrag.Emit(card);
 }
 
 int BattleCardReadyField::IndexOf(const BattleCardController* card) const {

@@ -56,7 +56,7 @@ void TableCardsManager::SetReady() {
 Task<> TableCardsManager::DragAndDropCard(int slot, Vec3 destination, float seconds) {
   const Handle<BattleCardController> card = parts.readyField.Card(slot);
   parts.readyField.KillPutAnimation(slot);
-  card->GetNode().SetAsLastSibling();
+  card->BeginDrag();
   co_await TweenWorldMove(card->GetNode(), destination, seconds)
       .SetEase(EEase::inOutSine)
       .OnUpdate([this, card] { OnDragCard(*card); });
@@ -127,6 +127,7 @@ void TableCardsManager::OnDragCard(BattleCardController& card) {
   if (std::exchange(prevTryDropIndex, lane) != lane && isOverLane) Tick("drag_ka");
   card.SetAlpha(isOverLane ? ALPHA_OVER_LANE : 1);
   HoverTrash(parts.trash.ContainsPoint(card.GetNode().WorldPosition()));
+  card.SetOverTrash(prevEnableTrash);
 }
 
 void TableCardsManager::OnEndedCardDrag(BattleCardController& card) {
