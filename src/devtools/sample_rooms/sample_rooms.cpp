@@ -1,11 +1,13 @@
 #include "devtools/sample_rooms/sample_rooms.h"
 
+#include "battle/engine/enemies/enemy_database.h"
+#include "battle/screen/battle_scene_manager.h"
+#include "battle/view/fields/fields_view_manager.h"
 #include "data/boot/system_manager.h"
 #include "data/parameters/parameters.h"
 #include "data/save/save_data.h"
 #include "dungeon/events/occurence_scene_manager.h"
 #include "dungeon/map/stage_select_scene_manager.h"
-#include "dungeon/rewards/battle_result_scene_manager.h"
 #include "dungeon/rewards/reward_roll.h"
 #include "dungeon/run/dungeon_manager.h"
 #include "dungeon/run/overlay_dungeon_ui_view.h"
@@ -19,16 +21,14 @@ namespace Chainkeep {
 namespace {
 
 constexpr int SAMPLE_FLOOR = 6;
-constexpr float END_BANNER_SECONDS = 3;
 
 DungeonManager& Run() { return DungeonManager::Instance(); }
 StageSelectSceneManager& Map() { return StageSelectSceneManager::Instance(); }
 
-/// Shows the map for a moment once a room is left, and takes it away for the next.
+/// Leaves the map in view for a moment before the next room.
 Task<> RoomLeft() {
   co_await Map().ObserveStageSelectEntered();
   co_await Delay(1);
-  Map().Exit();
 }
 
 Task<> TourRewards() {
@@ -36,13 +36,13 @@ Task<> TourRewards() {
   for (const RewardKindsType pair : {RewardKindsType{card, relic}, {synthesis, changeNumber}}) {
     OfferOnly(pair.left, pair.right);
     StandInSampleRoom(EStageType::elite, SAMPLE_FLOOR);
-    WinSampleBattle(true);
+    WinSampleBattle();
     co_await RoomLeft();
   }
 }
 
 Task<> TourRewardLessons() {
-  SaveData::Instance().ClearAllTutorial();
+  ForgetRewardLessons();
   OfferOnly(EBattleRewardKind::card, EBattleRewardKind::changeNumber);
   for (int floor = 1; floor <= REWARD_JOKER_TUTORIAL_FLOOR + 1; ++floor) {
     StandInSampleRoom(EStageType::normal, floor);
@@ -90,8 +90,6 @@ void BootInto(Node& scene, Task<> (*tour)()) {
     StartSampleRun();
     Spawn(scene, [tour]() -> Task<> {
       co_await WaitUntil([] { return SystemManager::Instance().IsBooted(); });
-      Map().Enter();
-      Map().Exit();
       co_await tour();
     });
   };
@@ -103,20 +101,34 @@ void BootInto(Node& scene, Task<> (*tour)()) {
 void StartSampleRun() {
   Run().ResetParams(0);
   Map().CreateStages(Run().CurrDungeon());
+  FieldsViewManager::Instance().LoadZoneModels(Run().CurrDungeon().zone);
   OverlayDungeonUIView::Instance().Enter();
 }
 
 void StandInSampleRoom(EStageType type, int floor, int seed) {
-  Run().Status().stageInfos.at(CENTER_ROOM_INDEX).at(floor).type = type;
+  const DungeonInfo& dungeon = Run().CurrDungeon();
+  StageInfo& room = Run().Status().stageInfos.at(CENTER_ROOM_INDEX).at(floor);
+  room = {.type = type};
+  if (IsBattle(type)) {
+    room.enemyName = dungeon.GetEnemyName(type, floor);
+    room.deck = dungeon.MakeEnemyDeck(EnemyDatabase::Instance().Get(room.enemyName).deckName, floor);
+  }
   Run().ChooseRoom(CENTER_ROOM_INDEX, floor);
   Run().Status().rewardCardRandomSeed = seed;
+  Map().Enter();
+  Map().Exit();
 }
 
-void WinSampleBattle(bool isKnockOut) {
-  Run().EnterRoom(EDungeonResumeState::battle);
-  BattleResultSceneManager& result = BattleResultSceneManager::Instance();
-  result.SetResult(true, isKnockOut);
-  Delay(END_BANNER_SECONDS).Subscribe(result, [&result] { result.Enter(); });
+void WinSampleBattle() {
+  BattleSceneManager& battle = BattleSceneManager::Instance();
+  battle.ObserveBattleBegun().Take(1).Delay(1).Subscribe(battle, [&battle] { battle.LoseImmediatelyForDebug(false); });
+  Map().GoToBattle(Run().CurrStage());
+}
+
+void ForgetRewardLessons() {
+  const auto forgotten = static_cast<int>(ETutorial::tutorialFirstDungeonTry | ETutorial::mirrelChange);
+  ETutorial& finished = SaveData::Data().TutorialFinished();
+  finished = finished & static_cast<ETutorial>(~forgotten);
 }
 
 void OfferOnly(EBattleRewardKind left, EBattleRewardKind right) {

@@ -12,8 +12,10 @@ class Scenes;
 void StartSampleRun();
 /// Makes the middle room of that floor one of that type, and moves the run into it. The seed is the room's.
 void StandInSampleRoom(EStageType type, int floor, int seed = 1);
-/// Saves the run in its battle room, and goes to the result as if the battle had just been won.
-void WinSampleBattle(bool isKnockOut = false);
+/// Enters the room's battle, and knocks the enemy out a moment after it has begun.
+void WinSampleBattle();
+/// The rewards are again those of a first run, with their lessons.
+void ForgetRewardLessons();
 /// From now on every pick is between these two.
 void OfferOnly(EBattleRewardKind left, EBattleRewardKind right);
 

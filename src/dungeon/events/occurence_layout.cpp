@@ -19,9 +19,9 @@ void BuildOccurenceScene(Node& scene) {
   Node& spotlight = AddBackdrop(room.scene, "Spotlight");
   AddRays(spotlight).Size(640);
 
-  Node& bubble = AddPanel(room.screen, "Speech", EPanel::bubble).Size(672, 176).At(0, -272);
+  Node& bubble = AddPanel(room.screen, "Speech", EPanel::bubble).Size(672, 168).At(0, -282);
   AddPicture(bubble, "Tail", "ui/bubble_tail").Rotate(180).Top(-22);
-  Node& buttons = AddRow(room.screen, "Answers").At(0, -428);
+  Node& buttons = AddRow(room.screen, "Answers").At(0, -431);
   const auto no = AddButton(buttons, "No", "$$occurence_no", EButton::secondary);
   const auto yes = AddButton(buttons, "Yes", "$$occurence_yes");
 

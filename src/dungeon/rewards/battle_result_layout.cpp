@@ -10,7 +10,7 @@ namespace {
 
 // The offers lie low, in reach of the thumb and clear of the instructor's messages.
 constexpr float HEADER_Y = 562, CARD_INFORMATION_Y = 256, INFORMATION_Y = 338, DECK_NUMBERS_Y = 110;
-constexpr float PICK_Y = -6, SETS_Y = -272, SET_X = 168, BUTTONS_Y = -564;
+constexpr float PICK_Y = -2, SETS_Y = -264, SET_X = 168, BUTTONS_Y = -574;
 constexpr Vec2 INFORMATION_SIZE{672, 280};
 constexpr float DOUBLE_TAP_SECONDS = 0.5f;
 
@@ -98,14 +98,14 @@ void BuildBattleResultScene(Node& scene) {
   AddRays(header).Size(260).Left(-62);
   Image& icon = AddPicture(header, "DungeonIcon").Size(140).Left(-2);
   Node& bonus =
-      AddCounter(header, "KnockOutBonus", "icons/reroll", "$$result_knock_out").Size(196, 48).At(62, 22);
+      AddCounter(header, "KnockOutBonus", "icons/reroll", "$$result_knock_out").Size(178, 48).At(78, 20);
   const auto next = AddButton(header, "Skip", "$$result_skip", EButton::quiet).Size(156, 80).Right(0, 16);
 
   auto& manager = screen.Add<BattleResultSceneManager>(BattleResultSceneManager::Parts{
       .dungeonNameText = AddLabel(header, "Place").Width(420).BottomLeft(146, 4).AlignLeft().OneLine(),
-      .winLoseText = AddLabel(header, "Verdict", {}, Theme::Outlined(64))
+      .winLoseText = AddLabel(header, "Verdict", {}, Theme::Outlined(60))
                          .Size(156, 90)
-                         .At(-118, 22)
+                         .At(-120, 22)
                          .Tint(Theme::GOLD)
                          .OneLine(),
       .towerImage = icon,

@@ -15,6 +15,9 @@ namespace {
 /// By EBattleRewardKind.
 constexpr std::array KIND_COLORS{Theme::BLUE, Theme::ORANGE, Theme::PURPLE, Theme::GREEN};
 
+/// Still light enough to read, for comparing.
+constexpr Color PASSED_OVER_TINT = Color::Hex(0xd8d4e2);
+
 std::string KindTextKey(const RewardOffer& offer) {
   return offer.relicLevel > 0 ? "reward_kind_relic_up" : "reward_kind_" + EnumName(offer.kind);
 }
@@ -57,11 +60,11 @@ Stream<> RewardCardPanelSet::OnClickObservable() const { return GetNode().Requir
 void RewardCardPanelSet::SetState(EState state) {
   selectFrame.SetActive(state == EState::chosen);
   Node& face = panel.GetNode();
-  face.Require<DrawEffect>().tint = state == EState::passedOver ? Theme::GREY : WHITE;
+  face.Require<DrawEffect>().tint = state == EState::passedOver ? PASSED_OVER_TINT : WHITE;
   KillTweens(face);
   TweenScale(face,
-             state == EState::chosen       ? 1.04f
-             : state == EState::passedOver ? 0.94f
+             state == EState::chosen       ? 1.02f
+             : state == EState::passedOver ? 0.95f
                                            : 1,
              0.2f)
       .SetEase(EEase::outBack);
