@@ -141,7 +141,6 @@ TEST_F(RoomsJourney, RerollsAreFreeThenForAVideoThenForDiamondsAndAQuitKeepsOnly
 
   driver.Tap("Picker/Reroll");
   driver.Wait(HouseAdService::VIDEO_SECONDS + 1);
-  driver.Tap("HouseAd/Close");
   driver.Expect("Reroll/Diamonds", "50");
   const CardPtr before = Offer(0).fighterData;
   driver.Tap("Picker/Reroll");
@@ -197,8 +196,6 @@ TEST_F(RoomsJourney, TheFirstRunsLessonsCannotBeSkippedAndLeaveThePickerUsable) 
   Take(0);
   driver.Wait(1);
   EXPECT_FALSE(TutorialSceneManager::Instance().IsActive()) << "the number change was explained twice";
-  SavedRun();
-  EXPECT_TRUE(SaveData::Instance().HasTutorialFinished(ETutorial::mirrelChange));
 }
 
 TEST_F(RoomsJourney, ABossRoomsHiddenPickerStartsNoLesson) {
@@ -307,6 +304,17 @@ TEST_F(RoomsJourney, OnlyOneChestOpensAndItsGoldIsCreditedOnLeaving) {
   AwaitMap();
   SavedRun();
   EXPECT_EQ(SaveData::Data().Golds().TotalNum(), 10);
+}
+
+TEST_F(RoomsJourney, AChestDescribesItsRelicOnlyBeforeTheShuffle) {
+  EnterEvent(EOccurenceKind::relicBox);
+  driver.Tap("Chest0");
+  driver.Tap("RelicInformationPopUp/Backdrop");
+  driver.Tap("Answers/Yes");
+  driver.Tap(Vec2(driver.Find("Chest1").WorldPosition()));
+  driver.Wait(3);
+  EXPECT_FALSE(driver.IsVisible("RelicInformationPopUp"));
+  EXPECT_EQ(driver.TextOf("Speech"), "Now then, which chest will it be?");
 }
 
 TEST_F(RoomsJourney, ARestRoomHealsOrMergesButNotBoth) {

@@ -115,6 +115,8 @@ void StandInSampleRoom(EStageType type, int floor, int seed) {
   }
   Run().ChooseRoom(CENTER_ROOM_INDEX, floor);
   Run().Status().rewardCardRandomSeed = seed;
+  // The overlay takes the floor from the map as that is entered.
+  Map().Exit();
   Map().Enter();
   Map().Exit();
 }

@@ -91,7 +91,7 @@ ResultCardRewardManager& AddPicker(Node& screen, CanvasGroup& touches) {
 void BuildBattleResultScene(Node& scene) {
   Node& screen = AddLayer(scene, BattleResultSceneManager::LAYER_NAME, EDrawOrder::overBattle,
                           Tova::EMoveType::slideLeft);
-  AddBackdrop(screen);
+  AddBackdrop(screen).Tint(Color::Hex(0x23124d, 0.82f));
   const auto content = AddNode(screen, "Content").With<CanvasGroup>();
 
   Node& header = AddNode(content, "Header").Size(672, 140).At(0, HEADER_Y);

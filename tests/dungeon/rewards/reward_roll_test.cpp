@@ -5,6 +5,7 @@
 #include "data/parameters/parameters.h"
 #include "data/relics/relic_database.h"
 #include "dungeon/run_test.h"
+#include "platform/storage/enum_name.h"
 
 namespace Chainkeep {
 namespace {
