@@ -47,7 +47,9 @@ class RoomsJourney : public JourneyTest {
     driver.Await("Picker/Set1");
     driver.Wait(1);
   }
-  RewardOffer Offer(int set) { return driver.Find(fmt::format("Picker/Set{}/Panel", set)).Require<RewardCardPanel>().Offer(); }
+  RewardOffer Offer(int set) {
+    return driver.Find(fmt::format("Picker/Set{}/Panel", set)).Require<RewardCardPanel>().Offer();
+  }
   void Take(int set) {
     driver.Tap(fmt::format("Picker/Set{}", set));
     DoubleTap("Picker/Confirm");
@@ -76,14 +78,16 @@ class RoomsJourney : public JourneyTest {
     driver.Tap("Answers/Yes");
     driver.Expect("Speech", "Now then, which chest will it be?");
     for (const char* name : {"Chest0", "Chest1", "Chest2"}) {
-      const bool hasRelic = driver.Find(name).Require<OccurenceTreasureChest>().RelicKind() != ERelicKind::none;
+      const bool hasRelic =
+          driver.Find(name).Require<OccurenceTreasureChest>().RelicKind() != ERelicKind::none;
       if (hasRelic == relic) return driver.Tap(name);
     }
   }
   void AwaitMap() {
     driver.AwaitUntil([] { return Run().ResumeState() == EDungeonResumeState::stageSelect; }, "the map");
     driver.Wait(1);
-    EXPECT_THAT(Tova::LayerManager::Instance().ActiveNames(), UnorderedElementsAre("OverlayDungeonUI", "StageSelect"));
+    EXPECT_THAT(Tova::LayerManager::Instance().ActiveNames(),
+                UnorderedElementsAre("OverlayDungeonUI", "StageSelect"));
   }
   void TapThroughLesson(int messages) {
     driver.Await("Tutorial/Message");
@@ -171,7 +175,8 @@ TEST_F(RoomsJourney, TheFirstRunsLessonsCannotBeSkippedAndLeaveThePickerUsable) 
   ForgetRewardLessons();
   OfferOnly(card, changeNumber);
   Win(EStageType::normal, 1);
-  EXPECT_FALSE(driver.IsVisible("Header/Skip") || driver.IsVisible("Picker/Reroll") || driver.CanTap("Picker/Set0"));
+  EXPECT_FALSE(driver.IsVisible("Header/Skip") || driver.IsVisible("Picker/Reroll") ||
+               driver.CanTap("Picker/Set0"));
   TapThroughLesson(3);
   driver.Tap("Close");
   Take(0);
@@ -252,7 +257,7 @@ TEST_F(RoomsJourney, ARouletteRunsUntilItIsHeldAndThenTwoStepsMore) {
   AwaitMap();
   const Deck& saved = SavedRun().playerStatus.deck;
   EXPECT_EQ(saved.cards[2]->numbers, numbers);
-  EXPECT_TRUE(saved.cards[3]->IsFullSkillSlots());
+  EXPECT_EQ(std::ranges::count_if(saved.cards, &FighterData::IsFullSkillSlots), 1);
 }
 
 TEST_F(RoomsJourney, ADeckOfJokersPassesThroughTheNumberEventsUnharmed) {
@@ -300,7 +305,8 @@ TEST_F(RoomsJourney, OnlyOneChestOpensAndItsGoldIsCreditedOnLeaving) {
 
   OpenChestWith(false);
   EXPECT_FALSE(driver.IsVisible("Answers/No"));
-  EXPECT_EQ(SaveData::Data().Golds().TotalNum(), 0) << "a write now would store gold that a replay pays again";
+  EXPECT_EQ(SaveData::Data().Golds().TotalNum(), 0)
+      << "a write now would store gold that a replay pays again";
   AwaitMap();
   SavedRun();
   EXPECT_EQ(SaveData::Data().Golds().TotalNum(), 10);

@@ -123,7 +123,8 @@ void StandInSampleRoom(EStageType type, int floor, int seed) {
 
 void WinSampleBattle() {
   BattleSceneManager& battle = BattleSceneManager::Instance();
-  battle.ObserveBattleBegun().Take(1).Delay(1).Subscribe(battle, [&battle] { battle.LoseImmediatelyForDebug(false); });
+  battle.ObserveBattleBegun().Take(1).Delay(1).Subscribe(
+      battle, [&battle] { battle.LoseImmediatelyForDebug(false); });
   Map().GoToBattle(Run().CurrStage());
 }
 

@@ -30,12 +30,14 @@ TEST_F(OccurenceRulesTest, RoomsDrawTheThreeFreeEventsAlike) {
   }
   using enum EOccurenceKind;
   const auto aThird = AllOf(Gt(250), Lt(350));
-  EXPECT_THAT(counts, ElementsAre(Pair(changeNumber, aThird), Pair(changeSkills, aThird), Pair(relicBox, aThird)));
+  EXPECT_THAT(counts,
+              ElementsAre(Pair(changeNumber, aThird), Pair(changeSkills, aThird), Pair(relicBox, aThird)));
 }
 
 TEST_F(OccurenceRulesTest, ChestsHoldAnEliteRelicANormalOneAndCoins) {
   using enum ERelicKind;
-  const DungeonInfo info{.relics = {{comboHpUpMinor, 1}}, .eliteRelics = {{comboAttackUp, 99}, {comboSpeedUp, 1}}};
+  const DungeonInfo info{.relics = {{comboHpUpMinor, 1}},
+                         .eliteRelics = {{comboAttackUp, 99}, {comboSpeedUp, 1}}};
   EXPECT_THAT(MakeRandomChestRelicList(info, std::array{comboAttackUpMinor}, Random::Global()),
               ElementsAre(comboSpeedUp, comboHpUpMinor, none));
 }

@@ -35,8 +35,9 @@ class RewardRollTest : public RunTest {
   static std::string Describe(const RewardOffers& offers) {
     std::string text;
     for (const RewardOffer& offer : offers) {
-      text += fmt::format("{} {} {} {};", EnumName(offer.kind), offer.fighterData ? offer.fighterData->ToString() : "",
-                          EnumName(offer.relicKind), offer.changeNumberAmount);
+      text += fmt::format("{} {} {} {};", EnumName(offer.kind),
+                          offer.fighterData ? offer.fighterData->ToString() : "", EnumName(offer.relicKind),
+                          offer.changeNumberAmount);
     }
     return text;
   }
@@ -72,7 +73,8 @@ TEST_F(RewardRollTest, CardsAreOwnedOnesOfTheRoomsRaritiesAndAtMostOneIsAJoker) 
   info.floorInfos[6].eliteCardAppearingRates = {0, 1, 1, 1};
   const auto draw = [&](EStageType type, float jokerRate) {
     std::map<std::pair<EFighterKind, int>, int> counts;
-    for (const CardPtr& made : MakeFighterCandidates(info, type, 6, record.FighterLevelDatas(), {}, jokerRate, random, 30)) {
+    for (const CardPtr& made :
+         MakeFighterCandidates(info, type, 6, record.FighterLevelDatas(), {}, jokerRate, random, 30)) {
       ++counts[{made->kind, made->level}];
       if (made->IsJoker()) EXPECT_EQ(made->GetNumSkill(), 0);
     }
@@ -95,7 +97,8 @@ TEST_F(RewardRollTest, RelicsSkipTwinsAndFullLevelsUnlessTooFewAreLeft) {
 
 TEST_F(RewardRollTest, ARelicWithoutATwinCanBeRaised) {
   for (const RelicData& relic : RelicDatabase::Instance().relics) {
-    EXPECT_EQ(FilterRelics(std::array{relic.kind}, {{relic.kind, 1}}).size(), relic.maxLevel > 1) << EnumName(relic.kind);
+    EXPECT_EQ(FilterRelics(std::array{relic.kind}, {{relic.kind, 1}}).size(), relic.maxLevel > 1)
+        << EnumName(relic.kind);
   }
 }
 
@@ -106,7 +109,8 @@ TEST_F(RewardRollTest, RepeatedAndWeightlessRelicsCannotTrapTheDraw) {
   info.relics.pop_back();
   OfferOnly(relic, relic);
   run.AddRelic(DAGGER);
-  EXPECT_THAT(Roll(), ElementsAre(FieldsAre(relic, IsNull(), DAGGER, 1, _), FieldsAre(card, NotNull(), _, _, _)));
+  EXPECT_THAT(Roll(),
+              ElementsAre(FieldsAre(relic, IsNull(), DAGGER, 1, _), FieldsAre(card, NotNull(), _, _, _)));
 }
 
 TEST_F(RewardRollTest, ADeckTooSmallToMergeIsOfferedACardInstead) {
@@ -114,7 +118,8 @@ TEST_F(RewardRollTest, ADeckTooSmallToMergeIsOfferedACardInstead) {
   run.PlayerStatus().deck.cards.resize(5);
   EXPECT_EQ(Roll()[0].kind, synthesis);
   run.PlayerStatus().deck.cards.resize(4);
-  EXPECT_THAT(Roll(), ElementsAre(FieldsAre(card, NotNull(), _, _, _), FieldsAre(changeNumber, _, _, _, AnyOf(3, 4, 5, -3, -4, -5))));
+  EXPECT_THAT(Roll(), ElementsAre(FieldsAre(card, NotNull(), _, _, _),
+                                  FieldsAre(changeNumber, _, _, _, AnyOf(3, 4, 5, -3, -4, -5))));
 }
 
 TEST_F(RewardRollTest, OnlyTheFirstRunsFirstFourFloorsHaveFixedOffers) {
@@ -127,7 +132,8 @@ TEST_F(RewardRollTest, OnlyTheFirstRunsFirstFourFloorsHaveFixedOffers) {
 
   SaveData::Instance().ClearAllTutorial();
   EXPECT_THAT(rollOn(1), Each(Field(&RewardOffer::kind, card)));
-  EXPECT_THAT(rollOn(2), ElementsAre(Field(&RewardOffer::relicKind, DAGGER), Field(&RewardOffer::relicKind, BUCKLER)))
+  EXPECT_THAT(rollOn(2),
+              ElementsAre(Field(&RewardOffer::relicKind, DAGGER), Field(&RewardOffer::relicKind, BUCKLER)))
       << "the lesson's words describe these two";
   EXPECT_THAT(rollOn(3), Each(Field(&RewardOffer::kind, synthesis)));
   const RewardOffers jokerLesson = rollOn(4);

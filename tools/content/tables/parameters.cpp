@@ -61,6 +61,9 @@ void CheckLessons(const Parameters& parameters, const Checker& file) {
   for (const TutorialCardOrder& card : parameters.fighterTutorialBattleCardOrder) {
     checkCard(card, file.In("fighterTutorialBattleCardOrder"));
   }
+  file.In("firstRewardCards").Require(parameters.firstRewardCards.size() >= 2, "needs a card for each side");
+  file.In("firstRewardRelics")
+      .Require(parameters.firstRewardRelics.size() >= 2, "needs a relic for each side");
   std::vector<TutorialRewardCard> rewards = parameters.firstRewardCards;
   rewards.push_back(parameters.tutorialOppositeJokerRewardCard);
   for (const TutorialRewardCard& card : rewards) {
