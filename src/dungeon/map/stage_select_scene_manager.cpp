@@ -32,8 +32,13 @@ Tova::LayerManager& Layers() { return Tova::LayerManager::Instance(); }
 }  // namespace
 
 void StageSelectSceneManager::doAwake() {
-  // A touch stops the map under the finger, as it does any list that is moving.
-  Service<Input>().Pressed().Subscribe(*this, [this] { glide.Kill(); });
+  // A touch hurries the sweep to its end: stopping it would strand the player far from the rooms that are
+  // open.
+  Service<Input>().Pressed().Subscribe(*this, [this] {
+    if (!sweep.IsActive()) return;
+    sweep.Kill();
+    ScrollTo(0);
+  });
 }
 
 void StageSelectSceneManager::CreateStages(const DungeonInfo& info) {
@@ -71,7 +76,7 @@ void StageSelectSceneManager::Enter() {
   ShowProgress();
   Layers().Enter(LAYER_NAME, Tova::EMoveType::fade);
   Log::Info("floor : {}", run.Floor());
-  glide.Kill();
+  KillTweens(*this);
   run.Floor() == 0 ? Sweep() : Focus(run.Floor() + 1);
   parts.backToHomeButton.SetActive(CanGiveUp());
   parts.hpBars.UpdateHPBar(run.PlayerStatus());
@@ -102,14 +107,21 @@ void StageSelectSceneManager::Sweep() {
   Log::Info("duration : {}", seconds);
   const auto scroll = [this](float position) { parts.scrollView.SetNormalizedPosition(position); };
   scroll(1);
-  glide = TweenValue(*this, 1.f, 0.f, seconds, scroll).SetDelay(0.5f).SetEase(EEase::inOutQuad);
+  sweep = TweenValue(*this, 1.f, 0.f, seconds, scroll).SetDelay(0.5f).SetEase(EEase::inOutQuad);
+}
+
+float StageSelectSceneManager::OffsetOf(int floor) const {
+  return static_cast<float>(plan->NumFloors() - 1 - floor) * MapPlan::PITCH;
 }
 
 void StageSelectSceneManager::Focus(int floor) {
-  const float offset = static_cast<float>(plan->NumFloors() - 1 - floor) * MapPlan::PITCH;
+  parts.scrollView.SetOffset(OffsetOf(floor) + FOCUS_RUN_UP);
+  ScrollTo(floor);
+}
+
+void StageSelectSceneManager::ScrollTo(int floor) {
   const auto scroll = [this](float value) { parts.scrollView.SetOffset(value); };
-  scroll(offset + FOCUS_RUN_UP);
-  glide = TweenValue(*this, parts.scrollView.Offset(), offset, 0.5f, scroll).SetEase(EEase::outQuad);
+  TweenValue(*this, parts.scrollView.Offset(), OffsetOf(floor), 0.5f, scroll).SetEase(EEase::outQuad);
 }
 
 void StageSelectSceneManager::Exit() {

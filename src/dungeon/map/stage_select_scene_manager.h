@@ -70,13 +70,16 @@ class StageSelectSceneManager final : public Tova::SingletonComponent<StageSelec
   void ShowProgress();
   void Sweep();
   void Focus(int floor);
+  void ScrollTo(int floor);
+  /// The scroll offset that centres that floor.
+  float OffsetOf(int floor) const;
   void GiveUp();
 
   Parts parts;
   std::optional<MapPlan> plan;
   std::vector<StageSelectPanel*> panels;
   std::vector<CanvasLine*> lines;  ///< One for each of the plan's roads.
-  Tween glide;
+  Tween sweep;
   Subject<> onEnterStageSelect, onExitStageSelect, onGoToDeckInfo;
 };
 

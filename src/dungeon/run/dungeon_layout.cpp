@@ -1,5 +1,4 @@
 #include "dungeon/map/stage_select_scene_manager.h"
-#include "dungeon/run/battle_run.h"
 #include "dungeon/run/dungeon_manager.h"
 #include "dungeon/run/overlay_dungeon_ui_view.h"
 #include "theme/kit.h"
@@ -9,7 +8,6 @@ namespace Chainkeep {
 
 void BuildDungeonScene(Node& scene) {
   scene.AddChild("DungeonManager").Add<DungeonManager>();
-  World::Current().Provide<IBattleRun>(std::make_shared<BattleRun>());
 
   Node& screen = AddLayer(scene, OverlayDungeonUIView::LAYER_NAME, EDrawOrder::runOverlay);
   Node& safe = AddNode(screen, "Frame").Stretch().With<SafeArea>();
