@@ -29,7 +29,7 @@ void BuildDeckInfoScene(Node& scene) {
   selection.Size(DeckCardsView::ENTRY_SIZE.x + 20, DeckCardsView::ENTRY_SIZE.y + 20).Top();
 
   const auto bar = AddNode(frame.body, "Relics").Height(RELIC_BAR_HEIGHT).Bottom().Wide();
-  AddPanel(bar, "Panel", EPanel::plum).Stretch({-24, -4, -24, -120});
+  AddPanel(bar, "Panel", EPanel::plum).Stretch({-64, -4, -64, -120});
   const auto shelf = AddScrollList(bar, "Shelf", 0, {Theme::GAP, 4}).Stretch({0, 40, 0, 0});
   RelicListView& relics = AddRelicList(shelf->Content(), 76, {.spacing = {8, 6}, .fit = true});
   AddRibbon(bar, "Title", "$$deck_info_relics", ERibbon::blue).Width(380).Top(-44).Scale(0.7f);

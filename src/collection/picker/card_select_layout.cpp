@@ -48,7 +48,7 @@ void BuildPicker(Node& screen) {
   const auto information = AddCardInformation(safe).Top(4);
 
   const auto dock = AddNode(safe, "Dock").Height(DOCK_HEIGHT).Bottom().Wide();
-  AddPanel(dock, "Panel", EPanel::plum).Stretch({-24, -4, -24, -120});
+  AddPanel(dock, "Panel", EPanel::plum).Stretch({-64, -4, -64, -120});
   const auto ask = AddNode(dock, "Ask").Stretch().With<CanvasGroup>();
   Label& text = AddLabel(ask, "Question").Height(92).Wide(Theme::GAP).At(0, QUESTION_Y);
   const auto no = AddButton(ask, "No", "$$card_no", EButton::secondary).Width(160).At(-268, STAGE_Y);
