@@ -95,7 +95,7 @@ Task<> CollectionTutorial::TeachCarryOn() {
   co_await Say("tutorial_enable_carryon");
 
   AcquiredFighterInfoPanel& panel = screen.FindAcquiredPanel(EFighterKind::archer1);
-  PointAt(panel.GetNode(), "tutorial_set_carryon", ETutorialMessagePos::Down);
+  PointAt(panel.GetNode(), "tutorial_set_carryon", ETutorialMessagePos::Bottom);
   screen.ScrollTo(panel.GetNode(), 1);
   co_await panel.OnShowButtonPanel();
   PointAt(panel.UseButtonRect());
