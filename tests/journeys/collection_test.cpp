@@ -176,6 +176,8 @@ class CollectionLesson : public Collection {
 TEST_F(CollectionLesson, LeadsThroughTwoLevelUpsAndTheCarryOnDeckBackHome) {
   BootWithBoxesOpened(2, {heavyWarrior0, horse0});
   OpenTab();
+  driver.Back();
+  EXPECT_FALSE(Service<Device>().IsQuitting());
   ObeyUntil(ETutorial::tutorialEditCarryOnDeck);
   EXPECT_TRUE(SaveData::Instance().HasTutorialFinished(ETutorial::cardLevelUp2 | ETutorial::playerLevelUp));
   EXPECT_EQ(Data().PlayerLevel(), 2);

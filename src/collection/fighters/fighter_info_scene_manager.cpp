@@ -91,7 +91,7 @@ void FighterInfoSceneManager::HideButtonsPanels() const {
 
 void FighterInfoSceneManager::OnBack() {
   if (currFighterInfoPopup) return currFighterInfoPopup->Hide();
-  Service<ICollectionHome>().QuitApplication();
+  if (!tutorial.IsRunning()) Service<ICollectionHome>().QuitApplication();
 }
 
 void FighterInfoSceneManager::ScrollTo(const Node& target, float seconds) {
