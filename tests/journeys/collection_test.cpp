@@ -147,7 +147,8 @@ class CollectionLesson : public Collection {
     BootPastTutorials([&](SaveMainData& data) {
       using enum ETutorial;
       const ETutorial open = cardLevelUp1 | cardLevelUp2 | playerLevelUp | tutorialEditCarryOnDeck;
-      data.TutorialFinished() = ETutorial(static_cast<int>(data.TutorialFinished()) & ~static_cast<int>(open));
+      data.TutorialFinished() =
+          ETutorial(static_cast<int>(data.TutorialFinished()) & ~static_cast<int>(open));
       data.OpeningCardBoxCount() = count;
       for (const EFighterKind kind : affordable) Afford(kind);
     });
@@ -184,7 +185,8 @@ TEST_F(CollectionLesson, LeadsThroughTwoLevelUpsAndTheCarryOnDeckBackHome) {
   EXPECT_EQ(Data().FirstDecks()[0].cards[0], archer1);
   Obey();
   driver.Wait(1);
-  EXPECT_TRUE(driver.Find("Hole0").WorldRect().Contains(Service<ICollectionHome>().StartButton().WorldRect().Center()));
+  EXPECT_TRUE(driver.Find("Hole0").WorldRect().Contains(
+      Service<ICollectionHome>().StartButton().WorldRect().Center()));
   driver.Tap(Vec2(0, 400));
   driver.AwaitGone("Tutorial");
 }
