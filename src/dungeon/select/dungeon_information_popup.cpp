@@ -44,7 +44,7 @@ void DungeonInformationPopup::Hide() {
 Task<> DungeonInformationPopup::TeachUnlockingSouls() {
   TutorialSceneManager& overlay = TutorialSceneManager::Instance();
   overlay.SetEnableUIBlocker(true);
-  overlay.Show("tutorial_unlock_soul2", parts.soulsRect);
+  overlay.Show("tutorial_unlock_soul2", parts.soulsRect, ETutorialMessagePos::Bottom);
   overlay.Enter(false);
   co_await overlay.OnTap();
   overlay.Exit();
