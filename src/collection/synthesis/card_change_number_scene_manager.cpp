@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "collection/picker/card_select_scene_manager.h"
-#include "collection/picker/synthesis_candidate_card.h"
+#include "collection/synthesis/picker_screen.h"
 #include "data/decks/deck.h"
 #include "data/parameters/parameters.h"
 #include "data/text/tag_processor.h"
@@ -38,10 +38,7 @@ void CardChangeNumberSceneManager::Enter(const Deck& deck, int amount,
 
 void CardChangeNumberSceneManager::Exit() {
   visit.Renew();
-  SynthesisCandidateCard::SetOnSelected({});
-  SynthesisCandidateCard::ClearSelectedCount();
-  Tova::LayerManager::Instance().Exit(LAYER_NAME, Tova::EMoveType::slideLeft);
-  CardSelectSceneManager::Instance().Exit();
+  ExitPickerScreen(LAYER_NAME);
 }
 
 }  // namespace Chainkeep

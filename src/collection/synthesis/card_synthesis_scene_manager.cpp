@@ -3,7 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "collection/picker/card_select_scene_manager.h"
-#include "collection/picker/synthesis_candidate_card.h"
+#include "collection/synthesis/picker_screen.h"
 #include "data/decks/deck.h"
 #include "data/fighters/fighter_database.h"
 #include "data/runs/dungeon_info.h"
@@ -124,10 +124,7 @@ void CardSynthesisSceneManager::StartTutorial() {
 
 void CardSynthesisSceneManager::Exit() {
   visit.Renew();
-  SynthesisCandidateCard::SetOnSelected({});
-  SynthesisCandidateCard::ClearSelectedCount();
-  Tova::LayerManager::Instance().Exit(LAYER_NAME, Tova::EMoveType::slideLeft);
-  CardSelectSceneManager::Instance().Exit();
+  ExitPickerScreen(LAYER_NAME);
 }
 
 }  // namespace Chainkeep
