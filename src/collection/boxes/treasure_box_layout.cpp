@@ -20,13 +20,13 @@ Widget<> AddView(Node& screen, std::string name) {
 }
 
 void AddGlade(Node& screen) {
-  constexpr float HORIZON = -60;
+  
   constexpr Color GRASS = Color::Hex(0x2c6e5c);
   AddImage(screen, "Sky", "glade/sky").Stretch().Touchable().GetNode().SetAnchors({0, 0.4f}, {1, 1});
   AddPicture(screen, "Stars", "glade/stars").Top(20);
-  const auto grass = AddImage(screen, "Grass").Stretch({0, 0, 0, 0}).Tint(GRASS).Touchable();
+  const auto grass = AddImage(screen, "Grass").Stretch().Tint(GRASS).Touchable();
   grass.GetNode().SetAnchors({0, 0}, {1, 0.4f});
-  AddPicture(screen, "Clearing", "glade/clearing").At(0, HORIZON - 180);
+  AddPicture(screen, "Clearing", "glade/clearing").At(0, -240);
 }
 
 TreasureBoxSummary AddSummary(Node& view, float boxY, Node& counters) {
@@ -133,11 +133,11 @@ TreasureBoxResultView& AddResult(Node& screen) {
   const TreasureBoxSummary summary =
       AddSummary(view, 290, AddRow(view, "Money", {.spacing = 40}).Height(52).At(0, 84));
   AddRibbon(view, "Title", "$$box_result_title", ERibbon::gold).At(0, 530);
+  Node& glory = AddRays(view, "Glory").Size(600).Tint(Theme::CREAM);
   const auto row = AddRow(view, "Cards").Size(700, FighterTile::SIZE.y).At(0, -170);
   std::vector<TreasureBoxResultCard> cards;
   for (int line = 0; line < MAX_RARITY; ++line) cards.push_back(AddResultCard(row, line));
-  Node& glory = AddRays(cards.back().tile.GetNode(), "UltraRays").Size(560).Tint(Theme::PURPLE);
-  glory.SetAsFirstSibling();
+  
   AddButton(view, "Close", "$$box_result_close").Size(340, 104).At(0, -520).Sound("");
   return view.With<TreasureBoxResultView>(
       TreasureBoxResultView::Parts{summary, row, std::move(cards), glory});

@@ -57,9 +57,13 @@ void TreasureBoxResultView::SetTreasureBox(const TreasureBox& box) const {
     if (!box.Cards()[i].IsEmpty())
       PopIn(parts.resultCards[i].tile.GetNode()).SetDelay(++shown * STAGGER_SECONDS);
   }
-  parts.glory.SetActive(!box.Cards().back().IsEmpty());
+  
   const float width = std::max(shown, 1.f) * (FighterTile::SIZE.x + Theme::GAP);
   parts.cardRow.SetLocalScale(std::min(LARGEST_SCALE, parts.cardRow.Size().x / width));
+
+  RebuildLayout(parts.cardRow);
+  parts.glory.SetActive(!box.Cards().back().IsEmpty());
+  parts.glory.SetWorldPosition(parts.resultCards.back().tile.GetNode().WorldPosition());
 }
 
 }  // namespace Chainkeep

@@ -65,7 +65,7 @@ class TreasureBoxResultView final : public Component {
     /// A row that holds the cards.
     Node& cardRow;
     std::vector<TreasureBoxResultCard> resultCards;
-    /// Behind the last card.
+    /// Is moved behind the last card.
     Node& glory;
   };
 

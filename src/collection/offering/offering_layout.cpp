@@ -9,6 +9,7 @@ namespace Chainkeep {
 namespace {
 
 constexpr Vec2 ROW_SIZE{680, 196};
+constexpr Color GAIN_INK = Color::Hex(0x1f7a3a);
 
 void BuildConfirmPopUp(Node& root) {
   const PopupFrame frame = AddPopupFrame(Stretch(root), "$$offering_title", {620, 800});
@@ -43,7 +44,7 @@ void BuildRow(Node& root) {
       .image = AddPicture(niche, "Picture").Size(150).At(0, 6),
       .nameText = line("Name", Theme::INK_HEADING, 460).TopLeft(196, 16),
       .explanationText = line("Explanation", Theme::INK_SMALL, 460).TopLeft(196, 70),
-      .increaseText = line("Increase", Theme::BODY, 276).BottomLeft(196, 36).Tint(Theme::GREEN),
+      .increaseText = line("Increase", Theme::INK_BODY, 286).BottomLeft(196, 36).Tint(GAIN_INK),
       .levelText = AddLabel(niche, "Level", {}, Theme::HEADING)
                        .Width(140)
                        .BottomRight(8, 2)

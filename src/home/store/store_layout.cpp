@@ -22,13 +22,12 @@ Store::StoreDailyData& Lineup() { return SaveData::Data().StoreDaily(); }
 /// 200 x 280 at scale 1, in the middle of `parent`.
 DealFace AddDealFace(Node& parent, float scale, Label& nameText) {
   const auto tile = AddFighterTile(parent).Scale(scale);
+  const auto rarity = AddPanel(tile, "RarityPlate", EPanel::flat).Wide(16).Height(34).Top(-2).Tint(Theme::OUTLINE);
   const auto level = AddPanel(tile, "LevelPlate", EPanel::well).Size(84, 36).BottomLeft(12, 68);
   return {.tile = tile,
           .nameText = nameText,
-          .rarityText = AddLabel(tile, "Rarity", {}, Theme::Outlined(24)).Wide(12).Top(8).OneLine(),
-          .numberText = AddLabel(tile, "Quantity", {}, Theme::TITLE)
-                            .Width(116)
-                            .BottomRight(-4, 56)
+          .rarityText = AddLabel(rarity, "Rarity", {}, Theme::Outlined(24)).Stretch({8, 0}).OneLine(),
+          .numberText = AddLabel(tile, "Quantity", {}, Theme::Outlined(42)).Width(100).BottomRight(2, 56)
                             .AlignRight()
                             .OneLine()
                             .Tint(Theme::GOLD),
