@@ -6,6 +6,8 @@
 #include "framework/core/message_database.h"
 #include "home/store/store_scene_manager.h"
 #include "journeys/journey_test.h"
+#include "platform/storage/file_layer.h"
+#include "server/embedded/stepped_transport.h"
 
 namespace Chainkeep {
 namespace {
@@ -124,7 +126,7 @@ TEST_F(Shopping, ADiamondBoxCountsOnlyOnceItIsPaidFor) {
   BootWith(0, 0, 0, ETutorial::tutorialCardBoxTicket2);
   const int price = TreasureBoxDatabase::Instance().Get(ETreasureBox::silver).price;
   Save().Diamonds().Set(0, price);
-  game->Backend().SetFault("/v1/currency", EFault::unreachable);
+  game->Backend().SetFault("/v1/currency", Server::SteppedTransport::EFault::unreachable);
   driver.Tap("ModeBar/store");
   driver.Tap("Box0");
   driver.Tap("Detail/Open");

@@ -38,7 +38,6 @@ void LineupMaker::Draw(StoreDailyData& lineup) {
   const int gift = random.Next(0, static_cast<int>(EFreeRewardKind::max));
   lineup.freeItemData = {.kind = static_cast<EFreeRewardKind>(gift),
                          .quantity = Parameters::Instance().numStoreFreeRewards.at(gift)};
-  lineup.UpdateUpdateTime();
 }
 
 std::vector<int> LineupMaker::DrawRarities() {

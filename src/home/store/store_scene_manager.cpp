@@ -38,6 +38,7 @@ void StoreSceneManager::Invalidate() {
 
 void StoreSceneManager::UpdateStoreLineup() {
   lineupMaker.Draw(SaveData::Data().StoreDaily());
+  SaveData::Data().StoreDaily().UpdateUpdateTime();
   SaveData::TrySaveMain();
   parts.confirmDialog.Close();
   Invalidate();
