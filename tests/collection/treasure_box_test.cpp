@@ -31,22 +31,24 @@ class CardBox : public WorldTest {
   static TreasureBox Draw() { return TreasureBox(ETreasureBox::normal); }
 
   SaveMainData& save = SaveData::Data();
-  TreasureBoxData& row = (TreasureBoxDatabase::Instance().datas = {{.kind = ETreasureBox::normal,
-                                                                    .baseGold = 100,
-                                                                    .diamonds = 3,
-                                                                    .increasingGoldAmount = 30,
-                                                                    .baseNumCards = {8, 4, 1, 2},
-                                                                    .increasingNumCardsAmount = {2, 0.5f, 0.25f, 0},
-                                                                    .rateLegend = 1}})[0];
+  TreasureBoxData& row =
+      (TreasureBoxDatabase::Instance().datas = {{.kind = ETreasureBox::normal,
+                                                 .baseGold = 100,
+                                                 .diamonds = 3,
+                                                 .increasingGoldAmount = 30,
+                                                 .baseNumCards = {8, 4, 1, 2},
+                                                 .increasingNumCardsAmount = {2, 0.5f, 0.25f, 0},
+                                                 .rateLegend = 1}})[0];
 };
 
 TEST_F(CardBox, GrowsWithTheDungeonsAchievedAndRoundsDown) {
   EXPECT_EQ(Draw().Gold(), 70);
-  EXPECT_THAT(Draw().Cards(), ElementsAre(Line(OfRarity(0), 6), Line(OfRarity(1), 3), Line(none, 0), Line(OfRarity(3), 2)));
+  EXPECT_THAT(Draw().Cards(),
+              ElementsAre(Line(OfRarity(0), 6), Line(OfRarity(1), 3), Line(none, 0), Line(OfRarity(3), 2)));
   save.AchievedDungeon() = 3;
   EXPECT_EQ(Draw().Gold(), 190);
-  EXPECT_THAT(Draw().Cards(),
-              ElementsAre(Line(OfRarity(0), 14), Line(OfRarity(1), 5), Line(OfRarity(2), 1), Line(OfRarity(3), 2)));
+  EXPECT_THAT(Draw().Cards(), ElementsAre(Line(OfRarity(0), 14), Line(OfRarity(1), 5), Line(OfRarity(2), 1),
+                                          Line(OfRarity(3), 2)));
 }
 
 TEST_F(CardBox, TheRarestLineIsFilledByChanceAndAlwaysKeepsItsCount) {
@@ -62,7 +64,8 @@ TEST_F(CardBox, TheRarestLineIsFilledByChanceAndAlwaysKeepsItsCount) {
 
 TEST_F(CardBox, ALineWithNoKindToDrawOrANegativeCountIsEmpty) {
   row.baseNumCards[0] = 1;
-  for (FighterDataSource& fighter : FighterDatabase::Instance().fighters) fighter.isNoGacha |= fighter.rarity == 3;
+  for (FighterDataSource& fighter : FighterDatabase::Instance().fighters)
+    fighter.isNoGacha |= fighter.rarity == 3;
   EXPECT_THAT(Draw().Cards(), ElementsAre(Line(none, 0), Line(OfRarity(1), 3), Line(none, 0), Line(none, 0)));
 }
 
@@ -72,7 +75,8 @@ TEST_F(CardBox, TheFirstTwoHoldFixedCardsAndGrantingMovesOnToTheNext) {
   Parameters::Instance().secondTreasure = {{knight1, 1}};
   const TreasureBox first = Draw();
   first.Grant();
-  EXPECT_THAT(first.Cards(), ElementsAre(FieldsAre(horse0, 3, false), FieldsAre(knight1, 2, true), Line(none, 0), Line(none, 0)));
+  EXPECT_THAT(first.Cards(), ElementsAre(FieldsAre(horse0, 3, false), FieldsAre(knight1, 2, true),
+                                         Line(none, 0), Line(none, 0)));
   EXPECT_TRUE(save.FighterLevel(knight1).IsAcquired());
   EXPECT_EQ(save.FighterLevel(knight1).numCards, 2);
   EXPECT_EQ(save.Golds().FreeNum(), 70);

@@ -44,13 +44,15 @@ TEST_F(StoreRules, ALineupAscendsByRarityAndOffersDistinctUnlockedKinds) {
 }
 
 TEST_F(StoreRules, ASlotStaysEmptyWhenItsRarityHasNoKindLeft) {
-  for (int rarity = 0; StoreInfoByRarity& info : fighters.storeInfoByRarities) info.appearRate = rarity++ == 1 ? 5 : 0;
+  for (int rarity = 0; StoreInfoByRarity & info : fighters.storeInfoByRarities)
+    info.appearRate = rarity++ == 1 ? 5 : 0;
   for (FighterDataSource& fighter : fighters.fighters) {
     fighter.isPending = fighter.kind != EFighterKind::knight1 && fighter.kind != EFighterKind::horse1;
   }
   maker.Draw(lineup);
   EXPECT_GT(lineup.dealItemDataArray[1].quantity, 0);
-  EXPECT_THAT(std::span(lineup.dealItemDataArray).subspan(2), testing::Each(testing::FieldsAre(EFighterKind::none, 0, false)));
+  EXPECT_THAT(std::span(lineup.dealItemDataArray).subspan(2),
+              testing::Each(testing::FieldsAre(EFighterKind::none, 0, false)));
 }
 
 TEST_F(StoreRules, APacksGoldIsPaidAsFarAsPaidDiamondsBuyIt) {
@@ -59,7 +61,8 @@ TEST_F(StoreRules, APacksGoldIsPaidAsFarAsPaidDiamondsBuyIt) {
   EXPECT_EQ(SplitGold(pack, 40), (GoldShares{.free = 5000, .paid = 6000}));
   EXPECT_EQ(SplitGold(pack, 150), (GoldShares{.free = 11000, .paid = 0}));
 
-  for (const auto [gold, diamonds, canBuy] : {std::tuple{99999, 100, true}, {100000, 100, false}, {0, 99, false}}) {
+  for (const auto [gold, diamonds, canBuy] :
+       {std::tuple{99999, 100, true}, {100000, 100, false}, {0, 99, false}}) {
     SaveData::Data().Golds().Set(gold, 0);
     SaveData::Data().Diamonds().Set(40, diamonds - 40);
     EXPECT_EQ(CanBuy(pack), canBuy) << gold << " gold, " << diamonds << " diamonds";

@@ -31,7 +31,8 @@ class Shopping : public JourneyTest {
       save.OpeningCardBoxCount() = 2;
     });
     driver.Wait(1);
-    Save().TutorialFinished() = Save().TutorialFinished() & static_cast<ETutorial>(~static_cast<int>(unfinished));
+    Save().TutorialFinished() =
+        Save().TutorialFinished() & static_cast<ETutorial>(~static_cast<int>(unfinished));
     auto& boxes = TreasureBoxSceneManager::Instance();
     boxes.OnOpen().Subscribe(boxes, [this](ECurrency paid) { opened.push_back(paid); });
   }
@@ -79,7 +80,9 @@ TEST_F(Shopping, ATicketBoxIsGrantedOnceAndSavedBeforeItsShowBegins) {
 
 TEST_F(Shopping, TheFirstBoxesMustBeOpenedIfTheyCanBeAndLeadOnToTheLessons) {
   using enum ETutorial;
-  BootWith(0, 0, 49, tutorialCardBoxTicket1 | tutorialCardBoxTicket2 | tutorialEditCarryOnDeck);
+  BootWith(0, 0, 49,
+           tutorialCardBoxTicket1 | tutorialCardBoxTicket2 | cardLevelUp1 | cardLevelUp2 |
+               tutorialEditCarryOnDeck);
   Save().OpeningCardBoxCount() = 0;
   TutorialSceneManager& overlay = TutorialSceneManager::Instance();
   driver.Tap("Home/CardBox");
@@ -104,7 +107,7 @@ TEST_F(Shopping, TheFirstBoxesMustBeOpenedIfTheyCanBeAndLeadOnToTheLessons) {
   FinishOpening();
   EXPECT_TRUE(IsFinished(tutorialCardBoxTicket2));
   driver.Expect("Tutorial/Message", Tova::GetText("tutorial_edit_carryon_deck0"));
-  EXPECT_FALSE(driver.CanTap("ModeBar/store"));
+  EXPECT_FALSE(driver.CanTap("Home/Go"));
   driver.Tap("ModeBar/cardInfo");
   driver.Expect("Tutorial/Message", Tova::GetText("tutorial_soul_levelup"));
 }
@@ -211,8 +214,6 @@ TEST_F(Shopping, TheLineupIsRenewedForAVideoOrGoldAndAtMidnightUnderAnOpenDialog
   EXPECT_FALSE(Deals()[0].isPurchased);
   renew("ConfirmAdRewardDialog/Video");
   driver.Wait(10);
-  driver.Tap("HouseAd/Close");
-  driver.Wait(1);
   EXPECT_FALSE(Deals()[0].isPurchased);
   EXPECT_EQ(Gold(), 500);
   EXPECT_EQ(Save().CountDailyStoreResetByAds(), 0);
@@ -234,14 +235,16 @@ TEST_F(Shopping, TheLineupIsRenewedForAVideoOrGoldAndAtMidnightUnderAnOpenDialog
 TEST_F(Shopping, TheOddsPageQuotesTheTables) {
   BootWith(0, 0, 0);
   std::string url;
-  Service<Device>().UrlOpened().Subscribe(StoreSceneManager::Instance(), [&](const std::string& to) { url = to; });
+  Service<Device>().UrlOpened().Subscribe(StoreSceneManager::Instance(),
+                                          [&](const std::string& to) { url = to; });
   driver.Tap("ModeBar/store");
   driver.Tap("Store/Odds");
   EXPECT_THAT(url, EndsWith("/pages/odds.en.html"));
   const TreasureBoxData& box = TreasureBoxDatabase::Instance().Get(ETreasureBox::king);
   for (const char* page : {"pages/odds.en.html", "pages/odds.ja.html"}) {
     EXPECT_THAT(ReadFile(World::Current().ContentDir() / page),
-                HasSubstr(fmt::format("<td>0<td>{}<td>{}<td>{}<td>", box.Gold(-1), box.diamonds, box.NumCards(0, -1))));
+                HasSubstr(fmt::format("<td>0<td>{}<td>{}<td>{}<td>", box.Gold(-1), box.diamonds,
+                                      box.NumCards(0, -1))));
   }
 }
 

@@ -20,7 +20,6 @@ Widget<> AddView(Node& screen, std::string name) {
 }
 
 void AddGlade(Node& screen) {
-  
   constexpr Color GRASS = Color::Hex(0x2c6e5c);
   AddImage(screen, "Sky", "glade/sky").Stretch().Touchable().GetNode().SetAnchors({0, 0.4f}, {1, 1});
   AddPicture(screen, "Stars", "glade/stars").Top(20);
@@ -137,7 +136,7 @@ TreasureBoxResultView& AddResult(Node& screen) {
   const auto row = AddRow(view, "Cards").Size(700, FighterTile::SIZE.y).At(0, -170);
   std::vector<TreasureBoxResultCard> cards;
   for (int line = 0; line < MAX_RARITY; ++line) cards.push_back(AddResultCard(row, line));
-  
+
   AddButton(view, "Close", "$$box_result_close").Size(340, 104).At(0, -520).Sound("");
   return view.With<TreasureBoxResultView>(
       TreasureBoxResultView::Parts{summary, row, std::move(cards), glory});

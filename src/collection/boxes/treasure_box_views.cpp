@@ -57,7 +57,7 @@ void TreasureBoxResultView::SetTreasureBox(const TreasureBox& box) const {
     if (!box.Cards()[i].IsEmpty())
       PopIn(parts.resultCards[i].tile.GetNode()).SetDelay(++shown * STAGGER_SECONDS);
   }
-  
+
   const float width = std::max(shown, 1.f) * (FighterTile::SIZE.x + Theme::GAP);
   parts.cardRow.SetLocalScale(std::min(LARGEST_SCALE, parts.cardRow.Size().x / width));
 

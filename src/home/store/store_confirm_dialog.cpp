@@ -14,6 +14,13 @@
 
 namespace Chainkeep {
 
+namespace {
+
+/// Pale, because the disabled button darkens it.
+constexpr Color GOLDS_SHORTAGE_COLOR = Color::Hex(0xff9d94);
+
+}  // namespace
+
 void StoreConfirmDialog::doAwake() {
   parts.frame.Back().Subscribe(*this, [this] { OnClickClose(); });
 }
@@ -37,7 +44,7 @@ void StoreConfirmDialog::ShowPrice() const {
   button.SetInteractable(canPay);
   button.Icon().GetNode().SetActive(price != 0);
   button.SetText(price != 0 ? std::to_string(price) : "$$store_take");
-  button.GetLabel().SetTint(canPay ? WHITE : Theme::RED);
+  button.GetLabel().SetTint(canPay ? WHITE : GOLDS_SHORTAGE_COLOR);
 }
 
 void StoreConfirmDialog::OnClickConfirm() {

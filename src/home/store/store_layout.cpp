@@ -22,12 +22,15 @@ Store::StoreDailyData& Lineup() { return SaveData::Data().StoreDaily(); }
 /// 200 x 280 at scale 1, in the middle of `parent`.
 DealFace AddDealFace(Node& parent, float scale, Label& nameText) {
   const auto tile = AddFighterTile(parent).Scale(scale);
-  const auto rarity = AddPanel(tile, "RarityPlate", EPanel::flat).Wide(16).Height(34).Top(-2).Tint(Theme::OUTLINE);
+  const auto rarity =
+      AddPanel(tile, "RarityPlate", EPanel::flat).Wide(16).Height(34).Top(-2).Tint(Theme::OUTLINE);
   const auto level = AddPanel(tile, "LevelPlate", EPanel::well).Size(84, 36).BottomLeft(12, 68);
   return {.tile = tile,
           .nameText = nameText,
           .rarityText = AddLabel(rarity, "Rarity", {}, Theme::Outlined(24)).Stretch({8, 0}).OneLine(),
-          .numberText = AddLabel(tile, "Quantity", {}, Theme::Outlined(42)).Width(100).BottomRight(2, 56)
+          .numberText = AddLabel(tile, "Quantity", {}, Theme::Outlined(42))
+                            .Width(100)
+                            .BottomRight(2, 56)
                             .AlignRight()
                             .OneLine()
                             .Tint(Theme::GOLD),
@@ -61,7 +64,7 @@ Plate AddPlate(Node& shelf, std::string name, std::string_view currencyIcon) {
   const auto price = AddRow(tag.Wide(12).Height(62).Bottom(14), "Row", {.spacing = 4}).Height(44).At(0, 4);
   if (!isFree) AddPicture(price, "Icon", currencyIcon).Size(42);
   Label& priceText = AddLabel(price, "Value", isFree ? "$$store_free" : "", Theme::BODY).AutoWidth();
-  Node& veil = AddPanel(plate, "Veil", EPanel::flat).Stretch(2).Tint(Theme::OUTLINE.WithAlpha(0.3f));
+  Node& veil = AddPanel(plate, "Veil", EPanel::flat).Stretch(2).Tint(Theme::OUTLINE.WithAlpha(0.1f));
   const auto mark =
       AddLabel(plate, "Purchased", isFree ? "$$obtained" : "$$purchased").Wide(12).Bottom(26).OneLine();
   AddPicture(mark.Hidden(), "Check", "icons/check").Size(120).At(0, 150);

@@ -148,6 +148,8 @@ void WorldSceneManager::OnClickGoAdRewardButton() {
 void WorldSceneManager::OnClickCardBoxButton() {
   if (!HasFinished(ETutorial::tutorialCardBoxTicket1) || !HasFinished(ETutorial::tutorialCardBoxTicket2))
     TutorialSceneManager::Instance().Exit();
+  TreasureBoxSceneManager::Instance().Show(ETreasureBox::normal, ECurrency::tickets,
+                                           NUM_TICKETS_FOR_TREASURE);
 }
 
 void WorldSceneManager::OnClickShowDungeonInformation() const {
