@@ -16,6 +16,7 @@
 #include "dungeon/run/overlay_dungeon_ui_view.h"
 #include "dungeon/select/dungeon_select_scene_manager.h"
 #include "dungeon/start/select_first_reward_scene_manager.h"
+#include "dungeon/tower/everyones_tower_scene_manager.h"
 #include "home/home_services.h"
 #include "home/mode_bar/mode_select_overlay_scene_manager.h"
 #include "home/notices/notice_scene_manager.h"
@@ -71,6 +72,7 @@ constexpr GameScene GAME_SCENES[] = {
     {"DungeonFinishScene", BuildDungeonFinishScene},
     {"DungeonSelectScene", BuildDungeonSelectScene},
     {"DungeonAchievementScene", DungeonAchievementScene::BuildDungeonAchievementScene},
+    {"EveryonesTowerScene", BuildEveryonesTowerScene},
 
     // The home screens. The last two listen to all the others.
     {"StoreScene", BuildStoreScene},

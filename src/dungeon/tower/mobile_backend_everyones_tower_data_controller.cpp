@@ -34,8 +34,9 @@ Controller::Records ReadRecords(std::span<const StoreObject> objects) {
 
 }  // namespace
 
-void Controller::Send(const EveryonesTowerEnemyData& data, int seed, EveryonesTowerStatus& status,
-                      Action save, Action onError) {
+void MobileBackendEveryonesTowerDataController::Send(const EveryonesTowerEnemyData& data, int seed,
+                                                     EveryonesTowerStatus& status, Action save,
+                                                     Action onError) {
   StoreObject object{.className = CLASS_NAME};
   if (const SentMobileBackendDataStatus& last = status.lastSentData; !last.IsEmpty()) {
     const SentMobileBackendDataStatus& target = last.seed == seed ? last : status.secondLastSentData;
@@ -59,8 +60,9 @@ void Controller::Send(const EveryonesTowerEnemyData& data, int seed, EveryonesTo
   Service<DataStoreClient>().Save(object, onStored, Reporting(std::move(onError)));
 }
 
-void Controller::Get(int myRank, int yesterdaySeed, std::function<void(Records)> resultCallback,
-                     Action onError) {
+void MobileBackendEveryonesTowerDataController::Get(int myRank, int yesterdaySeed,
+                                                    std::function<void(Records)> resultCallback,
+                                                    Action onError) {
   using enum StoreQuery::EComparison;
   const StoreQuery query{
       .className = CLASS_NAME,

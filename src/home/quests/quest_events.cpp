@@ -9,6 +9,7 @@
 #include "dungeon/map/stage_select_scene_manager.h"
 #include "dungeon/run/dungeon_manager.h"
 #include "dungeon/run/run_launcher.h"
+#include "dungeon/tower/everyones_tower_scene_manager.h"
 #include "home/store/store_scene_manager.h"
 #include "services/ads/confirm_ad_reward_dialog.h"
 #include "services/ads/reward_ad_manager.h"
@@ -59,6 +60,9 @@ void ObserveBattles(QuestEvents& events) {
 }
 
 void ObserveTower(QuestEvents& events) {
+  const EveryonesTowerSceneManager& tower = EveryonesTowerSceneManager::Instance();
+  events.towerPlayed = tower.Played();
+  events.towerRank = tower.RankChanged().Select([](int rank) { return rank + 1; });
   events.towerLastFloorReached = StageSelectSceneManager::Instance().ObserveStageSelectEntered().Where([] {
     const DungeonManager& run = DungeonManager::Instance();
     return run.IsEveryonesTower() && run.Floor() + 2 == run.CurrDungeon().TotalFloor();
