@@ -10,6 +10,9 @@ namespace {
 
 void GrantBox(std::span<const TreasureCards> contents) {
   SaveMainData& data = SaveData::Data();
+  const TreasureBoxData& box = TreasureBoxDatabase::Instance().Get(ETreasureBox::normal);
+  data.Golds().AddFree(box.baseGold);
+  data.Diamonds().AddFree(box.diamonds);
   for (const auto [kind, count] : contents) {
     if (kind == EFighterKind::none) continue;
     FighterLevelData& record = data.FighterLevel(kind);

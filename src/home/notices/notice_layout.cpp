@@ -18,7 +18,7 @@ void BuildEntry(Node& entry) {
       .plate = plate,
       .text = AddLabel(entry, "Title", {}, Theme::INK_BODY).Stretch({108, 12, 120, 20}).AlignLeft().Literal(),
       .newMark = AddLabel(entry, "New", "$$notice_new", Theme::SMALL)
-                     .Tint(Theme::RED)
+                     .Tint(Theme::GOLD)
                      .Width(80)
                      .TopLeft(-4, -4)
                      .Rotate(12),

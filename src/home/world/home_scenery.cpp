@@ -74,7 +74,8 @@ void HomeScenery::AddTerrace() {
   terrace = AddImage(GetNode(), "Terrace", "home/terrace").Size(960, 500).Bottom(WALL_HEIGHT - 440);
   cat = stand("Cat", "battle/cat_walk0", 0, WALL_HEIGHT - 4);
   for (const float side : {-1.f, 1.f}) {
-    flags.push_back(stand("Flag", "battle/flag_player0", side * 312, WALL_HEIGHT + 50).Scale(1.2f));
+    flags.push_back(stand("Flag", "battle/flag_player0", side * 312, WALL_HEIGHT + 50));
+    flags.back()->GetNode().SetLocalScale({-1.2f * side, 1.2f, 1});
   }
   guards = {stand("Knight", "fighters/knight0/light/still", -262, WALL_HEIGHT - 130),
             stand("Mage", "fighters/mage0/light/still", 262, WALL_HEIGHT - 130)};

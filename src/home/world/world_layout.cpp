@@ -26,7 +26,7 @@ void GoToNotice() { ModeSelectOverlaySceneManager::Instance().GoToNotice(); }
 Widget<ThemedButton> AddShortcut(Node& parent, std::string name, std::string_view icon,
                                  std::string_view caption, EButton style = EButton::quiet) {
   const auto button = AddIconButton(parent, std::move(name), icon, style).Size(100);
-  AddLabel(button, "Caption", caption, Theme::SMALL).Width(124).Bottom(-16).OneLine();
+  AddLabel(button, "Caption", caption, Theme::SMALL).Width(116).Bottom(-16).OneLine();
   return button;
 }
 
@@ -63,10 +63,10 @@ void BuildHome(Node& screen) {
   // The island floats in the middle of whatever sky the window leaves.
   Node& sky = AddNode(page, "Dungeon").Stretch({0, 0, 0, HomeScenery::WALL_HEIGHT - MODE_BAR_BOTTOM});
   AddRays(sky).Size(620).At(0, -50).Tint(Theme::CREAM).Alpha(0.45f);
-  const auto island = AddDungeonIcon(sky, 430).At(0, -76);
+  const auto island = AddDungeonIcon(sky, 440).At(0, -54);
   island.With<ThemedButton>().OnClick(screen, GoToDungeonSelect);
-  const auto level = AddPanel(sky, "Level", EPanel::well).Size(300, 52).At(0, 168);
-  const auto name = AddRibbon(sky, "Name", "", ERibbon::blue).Width(540).At(0, 228);
+  const auto level = AddPanel(sky, "Level", EPanel::well).Size(300, 52).At(0, 180);
+  const auto name = AddRibbon(sky, "Name", "", ERibbon::blue).Width(540).At(0, 238);
   const auto medal = AddPicture(name, "Medal", "home/medal").Left(-4, 6);
 
   const auto quests = AddShortcut(sky, "Quests", "icons/quest", "$$quest_title").Left(20, 96);
@@ -85,8 +85,8 @@ void BuildHome(Node& screen) {
   const auto go = AddGoButton(page);
   go->Clicked().ThrottleFirst(0.5f).Subscribe(screen, [] { Home().OnClickGoButton(); });
   const auto video = AddShortcut(page, "Bonus", "icons/video", "$$home_relic_plus_one", EButton::gold);
-  video.Bottom(176, 262).OnClick(screen, [] { Home().OnClickGoAdRewardButton(); });
-  const auto bonus = AddPicture(page, "BonusEarned", "relics/comboAttackUpMinor").Bottom(178, 262);
+  video.Bottom(168, 268).OnClick(screen, [] { Home().OnClickGoAdRewardButton(); });
+  const auto bonus = AddPicture(page, "BonusEarned", "relics/comboAttackUpMinor").Bottom(170, 268);
   AddLabel(bonus, "Caption", "$$home_relic_plus_one", Theme::SMALL)
       .Tint(Theme::GOLD)
       .Width(124)
