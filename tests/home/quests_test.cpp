@@ -24,7 +24,9 @@ class Quests : public WorldTest {
     return names;
   }
 
-  static auto Progress(const Quest& quest) { return std::tuple(quest.State(), quest.Actual(), quest.Needed()); }
+  static auto Progress(const Quest& quest) {
+    return std::tuple(quest.State(), quest.Actual(), quest.Needed());
+  }
 
   SaveMainData& record = SaveData::Data();
   Subject<> event;
@@ -54,7 +56,8 @@ TEST_F(Quests, ALadderPaysOneGoalATapAndEndsForGood) {
 
 TEST_F(Quests, SavedGoalsThatTheTableNoLongerHasDoNoHarm) {
   const QuestData row{.className = "StoreFree", .targets = {2, 5}};
-  for (const auto [savedIndex, state, needed] : {std::tuple(6, RewardReceived, 5), {-9, WaitForReceivingReward, 2}}) {
+  for (const auto [savedIndex, state, needed] :
+       {std::tuple(6, RewardReceived, 5), {-9, WaitForReceivingReward, 2}}) {
     record.LoopsQuestSaveDatas() = {{"StoreFree", 3, savedIndex}};
     const auto quest = Quest::Create(row, {.freeItemTaken = event});
     event.Emit();
@@ -84,7 +87,9 @@ TEST_F(Quests, TheRankIsReadAtTheStartAndTheLevelOnTheWayHome) {
 TEST_F(Quests, AOneShotQuestPaysOnceAcrossRestarts) {
   for (const char* name : {"DailySynthesis", "EveryonesLastFloor"}) {
     const QuestData row{.className = name, .rewardGolds = 10};
-    const auto restart = [&] { return Quest::Create(row, {.synthesis = event, .towerLastFloorReached = event}); };
+    const auto restart = [&] {
+      return Quest::Create(row, {.synthesis = event, .towerLastFloorReached = event});
+    };
     auto quest = restart();
     EXPECT_EQ(Progress(*quest), std::tuple(Uncompleted, 0, 1));
     event.Emit();
@@ -101,8 +106,9 @@ TEST_F(Quests, AOneShotQuestPaysOnceAcrossRestarts) {
 
 TEST_F(Quests, TheDailySetIsKeptOnlyWhileItIsTodaysAndFitsTheTable) {
   const int today = Parameters::DateTimeNowInt();
-  const std::vector<DailyQuestSaveData> saved{
-      {"DailySynthesis", today, 1, true}, {"DailyCatchSoul", today, 1, true}, {"DailyOccurence", today, 1, true}};
+  const std::vector<DailyQuestSaveData> saved{{"DailySynthesis", today, 1, true},
+                                              {"DailyCatchSoul", today, 1, true},
+                                              {"DailyOccurence", today, 1, true}};
   auto& records = record.DailyQuestSaveDatas();
   records = saved;
   EXPECT_THAT(DailyNames(), ElementsAre("DailySynthesis", "DailyCatchSoul", "DailyOccurence"));
@@ -117,7 +123,8 @@ TEST_F(Quests, TheDailySetIsKeptOnlyWhileItIsTodaysAndFitsTheTable) {
     const std::vector<std::string> names = DailyNames();
     EXPECT_EQ(std::set(names.begin(), names.end()).size(), 3);
     for (const DailyQuestSaveData& fresh : records)
-      EXPECT_EQ(std::tuple(fresh.date, fresh.currentActualValue, fresh.rewardGot), std::tuple(today, 0, false));
+      EXPECT_EQ(std::tuple(fresh.date, fresh.currentActualValue, fresh.rewardGot),
+                std::tuple(today, 0, false));
   }
 }
 

@@ -1,22 +1,21 @@
 #include "battle/screen/battle_scene_manager.h"
 #include "collection/boxes/treasure_box_database.h"
+#include "collection/fighters/level_up_rules.h"
 #include "data/parameters/parameters.h"
-#include "dungeon/run/dungeon_manager.h"
 #include "dungeon/map/stage_select_scene_manager.h"
+#include "dungeon/run/dungeon_manager.h"
 #include "framework/core/config.h"
 #include "framework/layers/layer_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "home/mode_bar/mode_select_overlay_scene_manager.h"
+#include "home/notices/information_scroll_dialog.h"
+#include "home/notices/notice_scene_manager.h"
 #include "home/quests/quest_scene_manager.h"
 #include "home/settings/request_review_controller.h"
 #include "home/world/world_scene_manager.h"
-#include "collection/fighters/level_up_rules.h"
-#include "home/notices/information_scroll_dialog.h"
-#include "home/notices/notice_scene_manager.h"
+#include "journeys/journey_test.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
-#include "services/house_ads/house_ad_service.h"
-#include "journeys/journey_test.h"
 #include "server/embedded/stepped_transport.h"
 #include "server/operator/operator.h"
 
@@ -58,11 +57,6 @@ class Home : public JourneyTest {
     driver.Tap(point);
   }
 
-  void WatchVideo() {
-    driver.Wait(HouseAdService::VIDEO_SECONDS + 1);
-    driver.Tap("HouseAd/Close");
-  }
-
   void AwaitMap() {
     driver.AwaitUntil([] { return std::ranges::count(OpenLayers(), "StageSelect") > 0; }, "the map");
   }
@@ -94,7 +88,7 @@ TEST_F(Home, DecliningTheTermsQuitsAndAsksAgain) {
   driver.Tap("Home/Go");
   AwaitMap();
   EXPECT_TRUE(SaveData::Instance().HasTutorialFinished(ETutorial::gotoFirstDungeon));
-  EXPECT_THAT(OpenLayers(), Not(Contains("Tutorial")));
+  EXPECT_THAT(OpenLayers(), testing::Not(Contains("Tutorial")));
 }
 
 TEST_F(Home, SkippingTheTutorialGrantsWhatItWouldHave) {
@@ -119,6 +113,9 @@ TEST_F(Home, SkippingTheTutorialGrantsWhatItWouldHave) {
   }
   EXPECT_EQ(Data().Golds().TotalNum(), gold);
   EXPECT_EQ(Data().Diamonds().TotalNum(), 2 * box.diamonds);
+
+  driver.Tap("Home/Go");
+  driver.Await("SelectFirstReward/Confirm");
 }
 
 TEST_F(Home, ANewerVersionLeavesNoWayButTheStorePage) {
@@ -163,7 +160,6 @@ TEST_F(Home, BoughtStaminaIsSavedAtOnceAndStartsNoRun) {
     Boot();
     driver.Tap("Home/Go");
     driver.Tap(fmt::format("ConfirmAdRewardDialog/{}", way));
-    if (way == "Video") WatchVideo();
     driver.AwaitUntil([] { return Data().CurrentStamina() > 0; }, "the stamina");
     Boot();
     driver.Expect("Home/Stamina", "5/25");
@@ -178,7 +174,6 @@ TEST_F(Home, GoChargesOnceSpendsTheVideosBonusAndFeedsTheQuests) {
   BootPastTutorials();
   Parameters::Instance().enableFirstSelectReward = false;
   driver.Tap("Home/Bonus");
-  WatchVideo();
   driver.Await("Home/BonusEarned");
   EXPECT_FALSE(driver.IsVisible("Home/Bonus"));
 
@@ -192,6 +187,8 @@ TEST_F(Home, GoChargesOnceSpendsTheVideosBonusAndFeedsTheQuests) {
   StageSelectSceneManager::Instance().GoToBattle(run.CurrStage());
   driver.Wait(5);
   BattleSceneManager::Instance().SetEnablePlayerAuto(1);
+  driver.AwaitUntil([] { return Achievement("NumCardsInABattle") == 2; }, "two cards");
+  BattleSceneManager::Instance().GetChantField().ClearSummons();  // As a deck reset does.
   driver.AwaitUntil([] { return Achievement("NumCardsInABattle") == 4; }, "four cards");
   EXPECT_GE(Achievement("Combo"), 2);
   EXPECT_EQ(Achievement("PutOnClub") + Achievement("PutOnSpade") + Achievement("PutOnDiamond") +
@@ -202,7 +199,8 @@ TEST_F(Home, GoChargesOnceSpendsTheVideosBonusAndFeedsTheQuests) {
 TEST_F(Home, TicketsAreSavedBeforeTheyLandAndOpeningABoxCompletesADailyQuest) {
   BootPastTutorials([](SaveMainData& data) { data.NumTreasureTickets() = 49; });
   const int today = Parameters::DateTimeNowInt();
-  Data().DailyQuestSaveDatas() = {{"DailyCatchSoul", today}, {"DailyOccurence", today}, {"DailySynthesis", today}};
+  Data().DailyQuestSaveDatas() = {
+      {"DailyCatchSoul", today}, {"DailyOccurence", today}, {"DailySynthesis", today}};
   WorldSceneManager::Instance().AddTicket(1, true);
   driver.Wait(1.4f);
   EXPECT_FALSE(driver.IsVisible("CardBox/Badge"));

@@ -13,12 +13,18 @@ void BuildEntry(Node& node) {
 }
 
 NewsDetailPanel& AddDetailPanel(Node& screen) {
-  Node& node = AddNode(screen, "Detail").Stretch(-60).Hidden();  // Its backdrop still covers all while it slides.
+  Node& node =
+      AddNode(screen, "Detail").Stretch(-60).Hidden();  // Its backdrop still covers all while it slides.
   const PopupFrame frame = AddPopupFrame(node, {}, {640, 860});
   auto& panel = node.Add<NewsDetailPanel>(NewsDetailPanel::Parts{
       .titleText = AddLabel(frame.body, "Heading", {}, Theme::INK_HEADING).Height(84).Top().Wide().Literal(),
-      .bodyText = AddLabel(frame.body, "Text", {}, Theme::INK_BODY).Stretch({8, 140, 8, 8}).AlignLeft().AlignTop().Literal(),
-      .timestampText = AddLabel(frame.body, "Date", {}, Theme::INK_SMALL).Tint(Theme::FAINT_INK).Top(84).Wide(),
+      .bodyText = AddLabel(frame.body, "Text", {}, Theme::INK_BODY)
+                      .Stretch({8, 140, 8, 8})
+                      .AlignLeft()
+                      .AlignTop()
+                      .Literal(),
+      .timestampText =
+          AddLabel(frame.body, "Date", {}, Theme::INK_SMALL).Tint(Theme::FAINT_INK).Top(84).Wide(),
       .canvasGroup = node.Add<CanvasGroup>()});
   frame.close.Clicked().Subscribe(panel, [&panel] { panel.OnCloseButtonPushed(); });
   return panel;

@@ -13,7 +13,8 @@ namespace {
 constexpr float SLIDE_SECONDS = 0.5f, LOWERED_Y = -50;
 
 std::string ShortDate(const News& news) {
-  const std::chrono::year_month_day date(floor<std::chrono::days>(news.timestamp + Service<Device>().zoneOffset));
+  const std::chrono::year_month_day date(
+      floor<std::chrono::days>(news.timestamp + Service<Device>().zoneOffset));
   return fmt::format(fmt::runtime(Tova::Config::IsJP() ? "{0}/{1:02}/{2:02}" : "{1}/{2}/{0}"),
                      static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                      static_cast<unsigned>(date.day()));

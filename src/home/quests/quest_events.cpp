@@ -47,7 +47,9 @@ void ObserveBattles(QuestEvents& events) {
 
   using Summons = std::vector<SummonInfo>;
   const Stream<Summons>& summoned = battle.GetChantField().Summoned();
-  events.cardsInBattle = summoned.Select([](const Summons& all) { return static_cast<int>(all.size()); });
+  // Counted here, since a deck reset empties the field's own list.
+  const auto countCards = [summoned] { return summoned.Select([count = 0]() mutable { return ++count; }); };
+  events.cardsInBattle = battle.ObserveBattleBegun().Select(countCards).Switch();
   const auto played = [&](EFighterSuit suit) {
     return summoned
         .Where([suit](const Summons& all) { return all.back().fighterSummoned->Data().Suit() == suit; })

@@ -56,6 +56,7 @@ void AddLinks(Node& body) {
       .OnClick(body, ConfirmTermsOfServiceDialog::GoToTermsOfService);
   AddButton(links, "Privacy", "$$privacy_policy", EButton::quiet)
       .OnClick(body, ConfirmTermsOfServiceDialog::GoToPrivacyPolicy);
+  for (Label* caption : links.GetAllInChildren<Label>()) Widget(caption->GetNode(), *caption).OneLine();
 }
 
 Label& AddFact(Node& body, std::string name, std::string_view caption, float x) {
