@@ -1,6 +1,7 @@
 #include "battle/screen/battle_scene_manager.h"
 #include "collection/boxes/treasure_box_database.h"
 #include "collection/fighters/level_up_rules.h"
+#include "data/fighters/fighter_database.h"
 #include "data/parameters/parameters.h"
 #include "dungeon/map/stage_select_scene_manager.h"
 #include "dungeon/run/dungeon_manager.h"
@@ -115,7 +116,7 @@ TEST_F(Home, SkippingTheTutorialGrantsWhatItWouldHave) {
   EXPECT_EQ(Data().Diamonds().TotalNum(), 2 * box.diamonds);
 
   driver.Tap("Home/Go");
-  driver.Await("SelectFirstReward/Confirm");
+  driver.Await("SelectFirstReward/Set1");
 }
 
 TEST_F(Home, ANewerVersionLeavesNoWayButTheStorePage) {
@@ -183,6 +184,8 @@ TEST_F(Home, GoChargesOnceSpendsTheVideosBonusAndFeedsTheQuests) {
   EXPECT_EQ(Data().CurrentStamina(), MAX_STAMINA - DUNGEON_STAMINA_CONSUMPTION);
   EXPECT_THAT(run.PlayerStatus().relics, ElementsAre(ERelicKind::comboAttackUpMinor));
 
+  for (CardPtr& card : run.PlayerStatus().deck.cards)
+    card = FighterDatabase::Instance().Create(EFighterKind::knight0, 0);
   run.ChooseRoom(CENTER_ROOM_INDEX, 1);
   StageSelectSceneManager::Instance().GoToBattle(run.CurrStage());
   driver.Wait(5);
@@ -190,10 +193,9 @@ TEST_F(Home, GoChargesOnceSpendsTheVideosBonusAndFeedsTheQuests) {
   driver.AwaitUntil([] { return Achievement("NumCardsInABattle") == 2; }, "two cards");
   BattleSceneManager::Instance().GetChantField().ClearSummons();  // As a deck reset does.
   driver.AwaitUntil([] { return Achievement("NumCardsInABattle") == 4; }, "four cards");
-  EXPECT_GE(Achievement("Combo"), 2);
-  EXPECT_EQ(Achievement("PutOnClub") + Achievement("PutOnSpade") + Achievement("PutOnDiamond") +
-                Achievement("PutOnHeart"),
-            4);
+  EXPECT_GE(Achievement("Combo"), 1);
+  EXPECT_EQ(Achievement("PutOnSpade"), 4);
+  EXPECT_EQ(Achievement("PutOnClub"), 0);
 }
 
 TEST_F(Home, TicketsAreSavedBeforeTheyLandAndOpeningABoxCompletesADailyQuest) {
