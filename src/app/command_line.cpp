@@ -79,6 +79,12 @@ void AddDeveloperOptions(CLI::App& app, CommandLine& line) {
   app.add_option("--scene", options.scene, "Start with this scene")->option_text("NAME");
   app.add_option("--script", line.script, "Run driver commands and quit; - is standard input")
       ->option_text("FILE");
+  app.add_option("--config", line.config, "The scene's settings, as JSON")->option_text("FILE");
+}
+
+/// A developer scene must not touch the player's own files unless it is told to.
+std::filesystem::path DataDirFor(const std::string& scene) {
+  return scene == GameOptions().scene ? DefaultDataDir() : DefaultDataDir() / "developer-scenes";
 }
 
 }  // namespace
@@ -92,7 +98,7 @@ int RunProgram(const Program& program, int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-    if (line.game.dataDir.empty() && !line.game.headless) line.game.dataDir = DefaultDataDir();
+    if (line.game.dataDir.empty() && !line.game.headless) line.game.dataDir = DataDirFor(line.game.scene);
     program.run(std::move(line));
     return EXIT_SUCCESS;
   } catch (const CLI::Success& helpOrVersion) {

@@ -12,6 +12,8 @@ struct CommandLine {
   GameOptions game;
   /// A file of driver commands, or "-" for standard input.
   std::string script;
+  /// A JSON file of settings for a developer scene.
+  std::string config;
 };
 
 /// What tells the game's programs apart.

@@ -1,8 +1,11 @@
 #include "devtools/developer_scenes.h"
 
+#include "devtools/backend_tests/backend_test_scenes.h"
+#include "devtools/checkers/checkers.h"
 #include "devtools/gallery/gallery.h"
 #include "devtools/sample_battle/sample_battle.h"
 #include "devtools/sample_rooms/sample_rooms.h"
+#include "devtools/simulators/simulator_scenes.h"
 #include "devtools/visual_tests/visual_test_scenes.h"
 #include "home/notices/news_scene_manager.h"
 #include "platform/core/scenes.h"
@@ -12,6 +15,9 @@ namespace Chainkeep {
 void RegisterDeveloperScenes(Scenes& scenes) {
   scenes.Register("Gallery", BuildGallery);
   scenes.Register("News", BuildNewsScene);
+  scenes.Register("Checkers", BuildCheckers);
+  RegisterSimulatorScenes(scenes);
+  RegisterBackendTestScenes(scenes);
   RegisterSampleBattles(scenes);
   RegisterSampleRooms(scenes);
   RegisterVisualTestScenes(scenes);

@@ -1,6 +1,7 @@
 #include "data/relic_views/relic_views_layout.h"
 #include "data/relics/relic_database.h"
 #include "devtools/visual_tests/visual_test_scenes.h"
+#include "devtools/scene_setup.h"
 #include "platform/storage/enum_name.h"
 #include "platform/tween/node_tweens.h"
 #include "theme/kit.h"
@@ -50,6 +51,7 @@ class RelicTest final : public Component {
 }  // namespace
 
 void BuildRelicTest(Node& scene) {
+  InitTexts();
   scene.Add<Canvas>();
   AddBackground(scene);
   const auto icons = AddGrid(scene, "Icons", {.cell = Vec2(48), .spacing = Vec2(2)}).Size(700, 350).Top(10);

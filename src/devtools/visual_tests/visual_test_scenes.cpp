@@ -2,6 +2,7 @@
 
 #include "battle/view/battlefield_view.h"
 #include "battle/view/hud/fighter_hp_bar.h"
+#include "devtools/scene_setup.h"
 #include "platform/core/scenes.h"
 #include "platform/core/timers.h"
 #include "theme/kit.h"
@@ -18,6 +19,7 @@ void RegisterVisualTestScenes(Scenes& scenes) {
 }
 
 FieldStage AddFieldStage(Node& scene) {
+  InitTexts();
   Node& layer = AddLayer(scene, "FieldStage", EDrawOrder::battle);
   NextFrame().Subscribe(layer, [] { Tova::LayerManager::Instance().Enter("FieldStage"); });
   BattlefieldView& field = AddBattlefield(layer);
