@@ -180,6 +180,14 @@ void BackendManager::SubtractGolds(int amount, OnBackendResult<int> onResult, On
   SubtractCurrencies(GOLDS, amount, onResult, onError);
 }
 
+void BackendManager::SendEveryonesTowerData(const EveryonesTowerEnemyData& data) {
+  Service<ITowerRecordExchange>().Send(data);
+}
+
+void BackendManager::GetEveryonesTowerData(OnBackendResult<ITowerRecordExchange::Records> onResult) {
+  Service<ITowerRecordExchange>().Get(std::move(onResult), {});
+}
+
 const std::string& BackendManager::ValueOf(const TextsByKey& values, const std::string& key) {
   const auto found = values.find(key);
   if (found == values.end()) throw RecordError(key + " is not on the backend");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/backend/tower_record_exchange.h"
 #include "data/progress/achieve_data.h"
 #include "data/progress/news.h"
 #include "framework/core/singleton.h"
@@ -80,6 +81,10 @@ class BackendManager : public Tova::Singleton<BackendManager> {
   void SubtractDiamonds(int amount, OnBackendResult<int> onResult = {}, OnBackendError onError = {});
   void AddGolds(int amount, OnBackendResult<int> onResult = {}, OnBackendError onError = {});
   void SubtractGolds(int amount, OnBackendResult<int> onResult = {}, OnBackendError onError = {});
+
+  /// Both go to the world's ITowerRecordExchange, and throw if it has none.
+  static void SendEveryonesTowerData(const EveryonesTowerEnemyData& data);
+  static void GetEveryonesTowerData(OnBackendResult<ITowerRecordExchange::Records> onResult);
 
   /// Stores a record under a key that only this player can read.
   template <class T>

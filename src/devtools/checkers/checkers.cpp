@@ -1,7 +1,9 @@
 #include "devtools/checkers/checkers.h"
 
 #include "devtools/console/console.h"
+#include "platform/core/log.h"
 #include "platform/core/scenes.h"
+#include "platform/core/world.h"
 #include "platform/field/renderers.h"
 
 namespace Chainkeep {
