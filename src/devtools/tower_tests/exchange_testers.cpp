@@ -2,8 +2,8 @@
 
 #include "data/parameters/parameters.h"
 #include "data/save/save_data.h"
-#include "dungeon/tower/everyones_tower_scene_manager.h"
 #include "dungeon/tower/mobile_backend_everyones_tower_data_controller.h"
+#include "dungeon/tower/tower_opponents.h"
 #include "platform/core/random.h"
 #include "platform/storage/digest.h"
 
@@ -51,7 +51,7 @@ Task<> Tester::SendRandomRecords(int rankMin, int rankMax, int length, float sec
   for (int i = 0; i < length; ++i) {
     const int seed = DayToSeed(2021, 6, Random::Global().Next(1, 31));
     const int rank = Random::Global().Next(rankMin, rankMax + 1);
-    auto record = EveryonesTowerSceneManager::CreateDummyEveryonesTowerEnemyData(seed, rank, 1).front();
+    auto record = CreateDummyEveryonesTowerEnemyData(seed, rank, 1).front();
     record.guid = NewGuid();
     // With no slots to reuse, each upload is a new object. The callback keeps the status until the answer.
     const auto status = std::make_shared<EveryonesTowerStatus>();
