@@ -78,6 +78,24 @@ TEST_F(DeveloperTools, TheDebugLayerGivesShiftsAndFakes) {
   EXPECT_TRUE(stored.FighterLevel(stored.FirstDecks()[0].cards[0]).IsAcquired());
 }
 
+TEST_F(DeveloperTools, TheDebugLayerEndsARunEitherWay) {
+  for (const auto& [button, achievedDungeon] : {std::pair("LoseBattle", -1), std::pair("WinTower", 0)}) {
+    BootPastTutorials([](SaveMainData& save) { save.BasicDungeonStatus() = {}; });
+    driver.Tap("World/Go");
+    for (const char* choice : {"SelectFirstReward/Set1", "SelectFirstReward/Confirm", "Room1-1"}) {
+      driver.Wait(5);
+      driver.Tap(choice);
+    }
+    driver.AwaitUntil([] { return BattleSceneManager::Instance().GetBattle().IsRunning(); }, "the battle");
+    DungeonManager::Instance().Status().dungeonRetryCount = 0;
+    OpenDebugLayer();
+    driver.Tap(button);
+    driver.Await("DungeonFinish/Receive");
+    EXPECT_FALSE(driver.IsVisible("WinBattle"));
+    EXPECT_EQ(SaveData::Data().AchievedDungeon(), achievedDungeon);
+  }
+}
+
 TEST_F(DeveloperTools, ADeletedSaveIsNotWrittenBackOnQuitting) {
   BootPastTutorials();
   OpenDebugLayer();
