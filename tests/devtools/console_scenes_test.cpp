@@ -59,7 +59,8 @@ TEST_F(ConsoleScenes, TheInventoryIsCountedAndItsFirstGiftOpened) {
   admin.DefineItem("gem_ten", "Ten gems");
   admin.DefineItem("gold_thousand", "A purse");
   admin.DefineItem("giftContainer", "A gift", std::vector<std::string>{"gem_ten", "gem_ten"});
-  for (const char* item : {"gem_ten", "gold_thousand", "gem_ten", "gem_ten"}) admin.GrantItem(player, item, 2);
+  for (const char* item : {"gem_ten", "gold_thousand", "gem_ten", "gem_ten"})
+    admin.GrantItem(player, item, 2);
   const std::string gift = admin.GrantItem(player, "giftContainer");
 
   Service<Scenes>().Load("GetItemTest");
@@ -155,8 +156,9 @@ TEST_F(ConsoleScenes, TheStoreTesterFindsTodaysRunTomorrowAndMakesUpMore) {
   root.Find("TowerStoreTest")->Destroy();
   AwaitBackend();
   size_t stored = 0;
-  const StoreQuery june{"EveryonesTowerData",
-                        {{"seed", StoreQuery::EComparison::atLeast, 151}, {"seed", StoreQuery::EComparison::atMost, 180}}};
+  const StoreQuery june{
+      "EveryonesTowerData",
+      {{"seed", StoreQuery::EComparison::atLeast, 151}, {"seed", StoreQuery::EComparison::atMost, 180}}};
   Service<DataStoreClient>().Find(june, [&](const auto& objects) { stored = objects.size(); }, {});
   AwaitBackend();
   EXPECT_GT(stored, 5u);

@@ -57,13 +57,15 @@ class Simulators : public WorldTest {
 };
 
 TEST_F(Simulators, DecksMeetInPairsAndTheSeriesCanBeRunAgain) {
-  Node& scene = Open("AutoBattle", R"({"deckNames": ["horse0", "mage0", "spear0"], "numBattlesPerDecks": 2})");
+  Node& scene =
+      Open("AutoBattle", R"({"deckNames": ["horse0", "mage0", "spear0"], "numBattlesPerDecks": 2})");
   std::vector<std::string> ends;
-  scene.Require<AutoBattleSceneManager>().BattlesEnd().Subscribe(scene, [&](const AutoBattlesResultInfo& all) {
-    for (const auto& each : all.Results()) {
-      ends.push_back(each.deckFront.name + "-" + each.deckOpponent.name + " " + EnumName(each.winner));
-    }
-  });
+  scene.Require<AutoBattleSceneManager>().BattlesEnd().Subscribe(
+      scene, [&](const AutoBattlesResultInfo& all) {
+        for (const auto& each : all.Results()) {
+          ends.push_back(each.deckFront.name + "-" + each.deckOpponent.name + " " + EnumName(each.winner));
+        }
+      });
   Battle& battle = BattleSceneManager::Instance().GetBattle();
   driver.AwaitUntil([&] { return battle.FighterManager().CountEnemyWithoutCannon() > 0; }, "the AI's card");
   battle.Enemy().LoseImmediatelyForDebug();
@@ -73,7 +75,7 @@ TEST_F(Simulators, DecksMeetInPairsAndTheSeriesCanBeRunAgain) {
                                 "horse0-spear0 front", "mage0-spear0 front", "mage0-spear0 front"));
 
   driver.Wait(1);
-  EXPECT_THAT(driver.TextOf("Results/Text"), testing::StartsWith("horse0 vs mage0\nwinner: back   time: "));
+  EXPECT_THAT(driver.TextOf("Results/List"), testing::StartsWith("horse0 vs mage0\nwinner: back   time: "));
   driver.Tap("Restart");
   driver.AwaitGone("Results");
   Fell(ETeam::enemy);

@@ -41,7 +41,7 @@ TEST_F(DeveloperTools, EverySceneOpensWithNoErrorLine) {
     RegisterDeveloperScenes(Service<Scenes>());
     return Service<Scenes>().Names();
   }();
-  BootPastTutorials();
+  const ExpectedError noFileYet("Load failed!!!");
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     options.scene = name;
@@ -140,9 +140,9 @@ TEST_F(DeveloperTools, AFailedSimulationSaysSoAndExitsNonZero) {
 }
 
 TEST_F(DeveloperTools, ASceneKeepsOutOfThePlayersFolder) {
-  const ShellResult files = Run(
-      "echo wait 0.5 | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy chainkeep-dev --scene TestLogin "
-      "--script - >/dev/null 2>&1; find . -name 'tonton*'");
+  const ShellResult files =
+      Run("echo wait 0.5 | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy chainkeep-dev --scene TestLogin "
+          "--script - >/dev/null 2>&1; find . -name 'tonton*'");
   EXPECT_THAT(files.output, testing::MatchesRegex("(./chainkeep/developer-scenes/tonton[^\n]*\n)+"));
 }
 

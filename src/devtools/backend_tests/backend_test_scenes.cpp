@@ -68,11 +68,12 @@ void BuildParameterLoader(Node& scene) {
 
 void BuildRemoteParameters(Node& scene) {
   Console console(scene, "Remote parameters");
-  console.LogInFirst().AddAction("Load", "Log in and load", [] { RemoteParameters::Instance().LoginAndLoad(); });
+  console.LogInFirst().AddAction("Load", "Log in and load",
+                                 [] { RemoteParameters::Instance().LoginAndLoad(); });
   Label& values = console.AddStatus("Values");
-  Watch([] { return ToJson(RemoteParameters::Instance()); }).Subscribe(values, [&values](const std::string& json) {
-    values.SetText(json);
-  });
+  Watch([] {
+    return ToJson(RemoteParameters::Instance());
+  }).Subscribe(values, [&values](const std::string& json) { values.SetText(json); });
 }
 
 void BuildAllPlayersTest(Node& scene) {

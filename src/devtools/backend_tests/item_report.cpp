@@ -38,8 +38,9 @@ void ReportAndOpenGift(const Items& containers) {
   if (containers.empty()) return;
   const InventoryItem& gift = containers.front();
   Log::Info("{}({})を開封します。", gift.itemId, gift.itemInstanceId);
-  BackendManager::Instance().UnpackGift(
-      gift.itemInstanceId, [](const Items& granted) { Log::Info("開封した内容:\n{}", ContentList(granted)); });
+  BackendManager::Instance().UnpackGift(gift.itemInstanceId, [](const Items& granted) {
+    Log::Info("開封した内容:\n{}", ContentList(granted));
+  });
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace Chainkeep {
 
 /// A kind of item in the backend's catalog.
 struct ItemInfo {
-  ItemInfo(std::string displayName, std::string id) : displayName(std::move(displayName)), id(std::move(id)) {}
+  ItemInfo(std::string displayName, std::string id)
+      : displayName(std::move(displayName)), id(std::move(id)) {}
   explicit ItemInfo(const InventoryItem& item) : ItemInfo(item.displayName, item.itemId) {}
 
   std::string displayName, id;

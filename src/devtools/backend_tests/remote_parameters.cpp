@@ -41,11 +41,12 @@ void RemoteParameters::LoginAndLoad() {
 }
 
 void RemoteParameters::LoadRemoteData() {
-  BackendManager::Instance().GetCommonDatas({"paramInt", "paramStr", "paramVec"}, [this](const TextsByKey& values) {
-    Take(values, "paramInt", paramInt);
-    Take(values, "paramStr", paramStr);
-    Take(values, "paramVec", paramVec);
-  });
+  BackendManager::Instance().GetCommonDatas({"paramInt", "paramStr", "paramVec"},
+                                            [this](const TextsByKey& values) {
+                                              Take(values, "paramInt", paramInt);
+                                              Take(values, "paramStr", paramStr);
+                                              Take(values, "paramVec", paramVec);
+                                            });
 }
 
 }  // namespace Chainkeep

@@ -48,12 +48,15 @@ void TextChecker::Check() const {
   const auto contains = [this](const std::string& text) { return text.find(checkText) != text.npos; };
   Report report(GetNode());
   report.AddAll<Label>("Text", [&](const Label& label) { return contains(label.GetText()); });
-  report.AddAll<TextRenderer>("FieldText", [&](const TextRenderer& each) { return contains(each.text.String()); });
+  report.AddAll<TextRenderer>("FieldText",
+                              [&](const TextRenderer& each) { return contains(each.text.String()); });
   report.Write("Used Text Check Done!");
 }
 
 void UsedSpriteChecker::Check() const {
-  const auto shows = [this](const auto& each) { return each.GetSprite() && each.GetSprite().Name() == checkName; };
+  const auto shows = [this](const auto& each) {
+    return each.GetSprite() && each.GetSprite().Name() == checkName;
+  };
   Report report(GetNode());
   report.AddAll<SpriteRenderer>("Used", shows);
   report.AddAll<Image>("Used", shows);

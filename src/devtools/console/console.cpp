@@ -57,8 +57,10 @@ Node& AddScreen(Node& scene, std::string_view title) {
   InitTexts();
   scene.Add<Canvas>(static_cast<int>(EDrawOrder::debug));
   AddScreenFrame(scene, title, EBackground::blue).back.GetNode().SetActive(false);
-  const LinearOptions column{
-      .spacing = Theme::GAP, .padding = {Theme::MARGIN, Theme::GAP, Theme::MARGIN, 0}, .stretch = true, .fit = true};
+  const LinearOptions column{.spacing = Theme::GAP,
+                             .padding = {Theme::MARGIN, Theme::GAP, Theme::MARGIN, 0},
+                             .stretch = true,
+                             .fit = true};
   Node& controls = AddColumn(scene, "Controls", column).Wide().Top(ScreenFrame::HEADER_HEIGHT);
   const auto log = AddPanel(scene, "Log", EPanel::well);
   log.With<LogView>(*AddScrollList(log, "Lines", 6).Stretch(4), controls);

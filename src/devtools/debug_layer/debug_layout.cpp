@@ -96,7 +96,8 @@ void BuildDebugScene(Node& scene) {
   AddCloseButton(window).TopRight(0, -56).OnClick(manager, exit);
   layer.Require<Tova::Layer>().OnBack().Subscribe(manager, exit);
 
-  const auto corner = AddNode(scene, "Opener").Stretch().With<Canvas>(static_cast<int>(EDrawOrder::debug) - 1);
+  const auto corner =
+      AddNode(scene, "Opener").Stretch().With<Canvas>(static_cast<int>(EDrawOrder::debug) - 1);
   const auto secret = AddPressable(corner, "DebugSecretButton").Size(40).TopLeft();
   secret.OnClick(manager, [&manager] { manager.Enter(); }).With<DebugSecretButton>();
 

@@ -5,6 +5,7 @@
 #include "battle/screen/battle_scene_manager.h"
 #include "battle/screen/capture_screen.h"
 #include "collection/fighters/fighter_info_scene_manager.h"
+#include "data/fighters/fighter_database.h"
 #include "data/parameters/debug_parameters.h"
 #include "data/parameters/parameters.h"
 #include "data/save/save_data.h"
@@ -106,12 +107,16 @@ bool DebugSceneManager::EndBattle(bool isPlayerLose) {
 
 void DebugSceneManager::WinTower() {
   DungeonManager* run = DungeonManager::FindInstance();
-  if (run && run->HasRun() && EndBattle(false)) run->SetFloor(run->CurrDungeon().TotalFloor() - 1);
+  if (!run || !run->HasRun() || !EndBattle(false)) return;
+  run->SetFloor(run->CurrDungeon().TotalFloor() - 1);
+  run->SetRoomIndex(CENTER_ROOM_INDEX);  // The boss's: the screens that follow ask which room was won.
 }
 
 void DebugSceneManager::AllCardsFirstLevel() {
   if (!IsDebugBuild()) return;
-  for (FighterLevelData& fighter : SaveData::Data().FighterLevelDatas()) fighter.SetFirstLevelForDebug();
+  for (FighterLevelData& fighter : SaveData::Data().FighterLevelDatas()) {
+    if (FighterDatabase::Instance().Find(fighter.kind)) fighter.SetFirstLevelForDebug();
+  }
 }
 
 void DebugSceneManager::AddDiamonds() { Give(SaveData::Data().Diamonds(), GIFT_DIAMONDS); }
@@ -140,7 +145,8 @@ void DebugSceneManager::MakePlayerDataFromVirtualNumGachaOfDungeon(int dungeon) 
   save.TotalExp() = std::reduce(parameters.playerExpTable.begin(), parameters.playerExpTable.begin() + level);
   save.AchievedDungeon() = dungeon;
   FirstDeck& carryOn = save.FirstDecks().front() = {};
-  std::ranges::copy(GenerateCarryOnCards(records, parameters.GetNumCarryOnCards(level)), carryOn.cards.begin());
+  std::ranges::copy(GenerateCarryOnCards(records, parameters.GetNumCarryOnCards(level)),
+                    carryOn.cards.begin());
 
   if (auto* collection = FighterInfoSceneManager::FindInstance()) collection->Invalidate();
   if (auto* bar = ModeSelectOverlaySceneManager::FindInstance()) bar->InvalidatePlayerLevel();

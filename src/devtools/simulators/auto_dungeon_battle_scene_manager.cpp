@@ -114,13 +114,15 @@ void AutoDungeonBattleSceneManager::ResetBattle() {
   const DungeonInfo& dungeon = BasicDungeonDatabase::Instance().dungeon.at(info.dungeon);
   LeaderStatus player = SimulatePlayer(dungeon, info.floor);
   if (player.deck.cards.size() <= THIN_DECK_SIZE) player = SimulatePlayer(dungeon, info.floor);
-  const auto table = std::make_shared<PlayerTableFacade>(battle, parts.table.cards, parts.table.droppableArea);
-  ResetStage({.player = {.status = std::move(player),
-                         .ai = std::make_shared<EvaluationFuncAI>(AIEvaluationFactorDatabase::VERY_HARD, table),
-                         .table = table,
-                         .aiSpeed = info.playerCardSpeed,
-                         .aiMaxCombo = info.playerMaxCombo},
-              .enemy = MakeEnemy(battle, dungeon, info)});
+  const auto table =
+      std::make_shared<PlayerTableFacade>(battle, parts.table.cards, parts.table.droppableArea);
+  ResetStage(
+      {.player = {.status = std::move(player),
+                  .ai = std::make_shared<EvaluationFuncAI>(AIEvaluationFactorDatabase::VERY_HARD, table),
+                  .table = table,
+                  .aiSpeed = info.playerCardSpeed,
+                  .aiMaxCombo = info.playerMaxCombo},
+       .enemy = MakeEnemy(battle, dungeon, info)});
 }
 
 void AutoDungeonBattleSceneManager::ShowVerdict(EBattleEndReason reason) const {

@@ -69,9 +69,10 @@ void BuildAutoDungeonBattle(Node& scene) {
   const AutoDungeonBattleConfig config = Configured(DEFAULT_DUNGEONS, options);
   const auto [screen, overlay] = AddStage(scene);
   const auto info = AddPanel(overlay, "Info", EPanel::well).Size(210, 140).TopLeft(8, 8);
-  Label& text = AddLabel(info, "Text", "Ready", Theme::SMALL).Stretch({14, 8}).Literal().AlignLeft().OneLine();
-  auto& manager =
-      scene.Add<AutoDungeonBattleSceneManager>(screen, *info.With<AutoDungeonBattleDebugInfoView>(text), config);
+  Label& text =
+      AddLabel(info, "Text", "Ready", Theme::SMALL).Stretch({14, 8}).Literal().AlignLeft().OneLine();
+  auto& manager = scene.Add<AutoDungeonBattleSceneManager>(
+      screen, *info.With<AutoDungeonBattleDebugInfoView>(text), config);
 
   const auto start = [&manager] { manager.StartBattles(); };
   AddButton(overlay, "Start", "Start").Size(150, 80).TopRight(8, 8).OnClick(manager, start);

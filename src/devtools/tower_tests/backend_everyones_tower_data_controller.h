@@ -8,7 +8,8 @@ namespace Chainkeep {
 /// and a server function gathers those of a player's neighbours. The game itself does not use it.
 class BackendEveryonesTowerDataController final : public ITowerRecordExchange {
  public:
-  static constexpr const char *STATISTICS_KEY = "PowerForEveryonesTower", *USER_DATA_KEY = "EveryonesTowerData",
+  static constexpr const char *STATISTICS_KEY = "PowerForEveryonesTower",
+                              *USER_DATA_KEY = "EveryonesTowerData",
                               *GET_DATA_FUNCTION_NAME = "getEveryonesTowerData";
 
   /// A failure is only logged.

@@ -11,9 +11,9 @@ namespace Chainkeep {
 namespace {
 
 using Tester = MobileBackendEveryonesTowerDataControllerTester;
-using Store = MobileBackendEveryonesTowerDataController;
+using Exchange = MobileBackendEveryonesTowerDataController;
 
-void LogRecords(const Store::Records& records) {
+void LogRecords(const Exchange::Records& records) {
   Log::Info("{} records", records.size());
   for (const EveryonesTowerEnemyData& run : records) {
     Log::Info("{}: rank {}, {} floors, {} relics", run.name, run.rank, run.MaxFloor(), run.relics.size());
@@ -23,7 +23,7 @@ void LogRecords(const Store::Records& records) {
 }  // namespace
 
 void SendGetEveryonesTowerDataTest::Get() {
-  controller.Get([self = Handle(*this)](const Store::Records& records) {
+  controller.Get([self = Handle(*this)](const Exchange::Records& records) {
     if (self) self->getResult = records;
     LogRecords(records);
   });
@@ -35,14 +35,15 @@ int Tester::DayToSeed(int year, int month, int day) {
 }
 
 void Tester::Send() {
-  Store::Instance().Send(data, TodaysSeed(), SaveData::Data().EveryonesTowerStatus(), SaveData::SaveMain);
+  Exchange::Instance().Send(data, TodaysSeed(), SaveData::Data().EveryonesTowerStatus(), SaveData::SaveMain);
 }
 
 void Tester::Get() {
-  Store::Instance().Get(data.rank, TodaysSeed() - 1, [self = Handle(*this)](const Store::Records& records) {
-    if (self) self->result = records;
-    LogRecords(records);
-  });
+  Exchange::Instance().Get(data.rank, TodaysSeed() - 1,
+                           [self = Handle(*this)](const Exchange::Records& records) {
+                             if (self) self->result = records;
+                             LogRecords(records);
+                           });
 }
 
 void Tester::RandomGenerateSend() { Spawn(*this, SendRandomRecords(0, 20, 1000, randomSendSecondsPerData)); }
@@ -55,7 +56,7 @@ Task<> Tester::SendRandomRecords(int rankMin, int rankMax, int length, float sec
     record.guid = NewGuid();
     // With no slots to reuse, each upload is a new object. The callback keeps the status until the answer.
     const auto status = std::make_shared<EveryonesTowerStatus>();
-    Store::Instance().Send(record, seed, *status, [status] {});
+    Exchange::Instance().Send(record, seed, *status, [status] {});
     co_await Delay(secondsPerData);
     Log::Info("進捗率: {} %", static_cast<float>(i) * 100 / static_cast<float>(length));
   }

@@ -53,7 +53,8 @@ void Logout::LogoutUser() {
     Log::Info("ログアウトに成功");
     ChangeScene(SCENE_NAME, Loginsignin::SCENE_NAME);
   };
-  Store().LogOut(loggedOut, [](const BackendError& error) { Log::Info("ログアウトに失敗: {}", error.message); });
+  Store().LogOut(loggedOut,
+                 [](const BackendError& error) { Log::Info("ログアウトに失敗: {}", error.message); });
 }
 
 void GetCurrentUser::Update() { text.SetText("CurrentUser:" + Store().CurrentUser().value_or(" nothing")); }

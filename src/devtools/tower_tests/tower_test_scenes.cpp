@@ -14,11 +14,12 @@ namespace {
 /// Under the player's public id, so it is made after the login.
 EveryonesTowerEnemyData SampleRecord() {
   const DeckDatabase& decks = DeckDatabase::Instance();
-  return {.decks = {decks.FindDeck("初期デッキ"), decks.FindDeck("townGuard"), decks.FindDeck("royalKnights")},
-          .relics = {ERelicKind::comboAttackUp},
-          .rank = 5,
-          .name = "Tester",
-          .guid = BackendManager::Instance().ID()};
+  return {
+      .decks = {decks.FindDeck("初期デッキ"), decks.FindDeck("townGuard"), decks.FindDeck("royalKnights")},
+      .relics = {ERelicKind::comboAttackUp},
+      .rank = 5,
+      .name = "Tester",
+      .guid = BackendManager::Instance().ID()};
 }
 
 template <class Test>

@@ -1,7 +1,7 @@
 #include "data/relic_views/relic_views_layout.h"
 #include "data/relics/relic_database.h"
-#include "devtools/visual_tests/visual_test_scenes.h"
 #include "devtools/scene_setup.h"
+#include "devtools/visual_tests/visual_test_scenes.h"
 #include "platform/storage/enum_name.h"
 #include "platform/tween/node_tweens.h"
 #include "theme/kit.h"
