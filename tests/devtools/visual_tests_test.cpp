@@ -1,3 +1,4 @@
+#include "data/fighters/fighter_database.h"
 #include "devtools/driver/driver.h"
 #include "devtools/visual_tests/battle_debug_views.h"
 #include "devtools/visual_tests/unit_battle_test_scene_manager.h"
@@ -63,6 +64,14 @@ TEST_F(VisualTestScenes, FighterOverlayPrintsValuesAndKeepsTheWorldsScale) {
             "毒: 3\nhp: 12.3\n攻撃: 0.0\n攻撃距離: 1.50\n移動速度: 0.00\nstate: wait\nopp: null\nbattle "
             "timer: 0.0\n");
   EXPECT_EQ(root.Find("Range")->WorldScale(), Vec3(1, 3, 1));
+}
+
+TEST_F(VisualTestScenes, LeaderOverlayListsEachPlaceOfCards) {
+  Label& text = root.AddChild("Text").Add<Label>();
+  const std::vector pile{FighterDatabase::Instance().Create(EFighterKind::knight0, 0)};
+  BattleLeaderDebugView(text).SetText(1.26f, true, nullptr, {}, pile, {});
+  const std::string rule = "---------------\n";
+  EXPECT_EQ(text.GetText(), "1.3\nTrue\nnull\n" + rule + rule + pile[0]->ToString() + "\n" + rule);
 }
 
 }  // namespace
