@@ -7,7 +7,7 @@
 #include "platform/net/http_transport.h"
 #include "raw_requests.h"
 #include "server/http/http_server.h"
-#include "server_process.h"
+#include "support/server_process.h"
 #include "support/temp_dir.h"
 
 namespace Chainkeep::Server {
@@ -153,8 +153,7 @@ TEST_F(ServerProgram, TheOperatorsCommandsWorkOnADatabaseThatIsBeingServed) {
 
   EXPECT_EQ(Run({"set-title", "latestVersion", "10004"}), 0);
   EXPECT_EQ(Run({"post-news", "fair", "--title", "Fair", "--body", "Come!", "--golds", "70"}), 0);
-  EXPECT_EQ(Run({"post-news", "bad", "--title", "Bad", "--body", "", "--picture", CHAINKEEP_SERVER_PROGRAM}),
-            1);
+  EXPECT_EQ(Run({"post-news", "bad", "--title", "Bad", "--body", "", "--picture", "/proc/self/exe"}), 1);
   EXPECT_EQ(Run({"remove-news", "welcome"}), 0);
   EXPECT_EQ(Run({"define-item", "gem_one", "A gem"}), 0);
   EXPECT_EQ(Run({"define-item", "box", "A box", "--contains", "gem_one", "typo"}), 1);

@@ -6,7 +6,7 @@
 #include "server/embedded/stepped_transport.h"
 #include "server/embedded/threaded_transport.h"
 #include "server/operator/operator.h"
-#include "server_process.h"
+#include "support/server_process.h"
 #include "support/temp_dir.h"
 
 namespace Chainkeep::Server {

@@ -100,6 +100,8 @@ TEST_F(Baking, NamesTheFileTheRowAndTheReason) {
        "tables/decks.csv: odd: there is no fighter \"none\""},
       {"tables/player_levels.csv", "\n   0,", "\n", "has 12 cells, not 13"},
       {"tables/relics.csv", "\ncomboHpUp,", "\nclubHpUp,", "tables/relics.csv: \"clubHpUp\" comes twice"},
+      {"tables/tower/gimmicks.csv", "rampart", "rampard", "there is no gimmick set \"rampard\""},
+      {"tables/tower/tower.csv", "\"19,-1,", "\"0,-1,", "league row 0: is out of order"},
   };
   for (const auto& [file, from, to, message] : cases) {
     EXPECT_THAT(BakeWith(file, from, to), testing::Contains(HasSubstr(message)));

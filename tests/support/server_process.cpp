@@ -1,4 +1,4 @@
-#include "server_process.h"
+#include "support/server_process.h"
 
 #include <utility>
 
@@ -10,7 +10,8 @@
 namespace Chainkeep::Server {
 
 ServerProcess::ServerProcess(const std::filesystem::path& database, std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), {CHAINKEEP_SERVER_PROGRAM, "--db", database});
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("chainkeep-server");
+  arguments.insert(arguments.begin(), {program, "--db", database});
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
