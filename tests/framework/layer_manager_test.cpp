@@ -3,6 +3,8 @@
 #include "platform/ui/hit_test.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_field.h"
 #include "support/world_test.h"
 
 namespace Chainkeep::Tova {
@@ -82,6 +84,23 @@ TEST_F(LayerTest, TheBackKeyReachesOnlyTheTopLayer) {
     layers.ExitTop();
   }
   EXPECT_EQ(heard, "BA");
+}
+
+TEST_F(LayerTest, TheBackKeyLeavesAScreenOpenWhileItsFieldIsEdited) {
+  int backs = 0;
+  Layer& form = Make("Form");
+  form.OnBack().Subscribe(world, [&] { ++backs; });
+  layers.EnterImmediately(form);
+  Node& box = form.GetNode().AddChild("Field");
+  auto& field =
+      box.Add<TextField>(box.AddChild("Text").Add<Label>(), box.AddChild("Caret"), box.AddChild("Hint"));
+  field.BeginEdit();
+  for (const int expected : {0, 1}) {
+    Service<Input>().PressKey(EKey::escape);
+    Step();
+    EXPECT_FALSE(field.IsEditing());
+    EXPECT_EQ(backs, expected);
+  }
 }
 
 TEST_F(LayerTest, UnknownAndRepeatedNamesAreErrors) {

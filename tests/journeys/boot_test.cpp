@@ -113,9 +113,6 @@ TEST_F(StartUp, ADamagedSaveIsReportedUntilATapAndTheOlderOneServes) {
 }
 
 TEST_F(StartUp, AFullDiskKeepsTheRequestAndIsLoggedOnce) {
-  struct FullDisk : MemoryFiles {
-    void Write(const std::string&, std::string_view) override { throw StorageError("No space left"); }
-  };
   BootPastTutorials();
   const ExpectedError error("No space left");
   Service<SaveFileStore>().Open(std::make_shared<FullDisk>());

@@ -9,10 +9,16 @@
 #include "data/save/save_data.h"
 #include "devtools/developer_scenes.h"
 #include "devtools/driver/driver.h"
+#include "platform/storage/save_file_store.h"
 #include "support/expected_error.h"
 #include "support/temp_dir.h"
 
 namespace Chainkeep {
+
+/// Open the SaveFileStore on this, and no save can be written.
+struct FullDisk : MemoryFiles {
+  void Write(const std::string&, std::string_view) override { throw StorageError("No space left"); }
+};
 
 /// The whole game, headless, on a data folder of its own. Change `options` if need be, and Launch().
 class JourneyTest : public testing::Test {

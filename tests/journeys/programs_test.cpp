@@ -55,6 +55,11 @@ TEST_F(ProgramsTest, AScriptTakesAScreenshotWithNoDisplayAndFailsLoudly) {
   EXPECT_EQ(Run("echo shot /proc/g.png" + gallery).exitCode, 1);
 }
 
+TEST_F(ProgramsTest, TheGameStartsThoughItsLogCannotBeWritten) {
+  const std::string game = " | chainkeep-dev --headless --skip-tutorials --script - 2>/dev/full";
+  EXPECT_EQ(Run(R"((printf 'wait 8\ntap World/Go\n')" + game + ")").exitCode, 0);
+}
+
 TEST_F(ProgramsTest, PreferencesSurviveQuittingAndFocusLossButNotACrash) {
   const auto stored = [] { return Service<Preferences>().GetInt("volume"); };
   Launch();

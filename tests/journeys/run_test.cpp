@@ -314,5 +314,18 @@ TEST_F(RunJourney, TheUnlockLessonEndsWithThePopupAndLeavesNoPointerThatCannotBe
   ExpectHome();
 }
 
+TEST_F(RunJourney, GoesOnToItsEndOnAFullDisk) {
+  BootPastTutorials();
+  const ExpectedError error("No space left");
+  Service<SaveFileStore>().Open(std::make_shared<FullDisk>());
+  Start();
+  Climb({1});
+  GiveUp();
+  Collect();
+  ExpectHome();
+  EXPECT_EQ(error.Count(), 1);
+  EXPECT_TRUE(SaveData::IsRequestSaveMain());
+}
+
 }  // namespace
 }  // namespace Chainkeep

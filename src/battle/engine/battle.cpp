@@ -67,8 +67,9 @@ uint64_t Battle::StateHash() const {
   const auto mix = [&hash](auto... words) {
     ((hash = (hash ^ std::bit_cast<uint32_t>(words)) * 0x100000001b3), ...);
   };
-  for (const BattleLeader* side : {&player, &enemy})
+  for (const BattleLeader* side : {&player, &enemy}) {
     mix(side->GetHP(), side->Gauge().Mana().Value(), side->State());
+  }
   for (const auto& fighter : fighterManager.Fighters()) {
     mix(fighter->Kind(), fighter->State(), fighter->GetHP(), fighter->Position().x, fighter->Position().z);
   }

@@ -76,8 +76,9 @@ bool FighterDatabase::IsUnlocked(EFighterKind kind) const {
 EFighterKind FighterDatabase::GetRandomUnlockedGachaFighter(int rarity) const {
   std::vector<EFighterKind> kinds;
   for (const FighterDataSource& fighter : fighters) {
-    if (fighter.rarity == rarity && !fighter.isNoGacha && IsUnlocked(fighter.kind))
+    if (fighter.rarity == rarity && !fighter.isNoGacha && IsUnlocked(fighter.kind)) {
       kinds.push_back(fighter.kind);
+    }
   }
   return kinds.empty() ? EFighterKind::max : Tova::CollectionExtension::Random(kinds, Random::Global());
 }

@@ -20,8 +20,9 @@ float AchieveData::CalcRate(int towerIndex, int floorIndex) const {
 
 std::string AchieveData::Display() const {
   std::vector<std::string> lines;
-  for (const TowerAchieveData& tower : towersClimbers)
+  for (const TowerAchieveData& tower : towersClimbers) {
     lines.push_back(fmt::format("{}", fmt::join(tower.climbers, ", ")));
+  }
   return fmt::format("{}", fmt::join(lines, "\n"));
 }
 

@@ -40,8 +40,9 @@ void Validate(const FighterData& card) {
   RequireKind(card.kind);
   RequireRange("a card's level", card.level, 0, MAX_UNIT_LEVEL - 1);
   RequireRange("a card's count of numbers", std::ssize(card.numbers), 1, MAX_NUMBERS_PER_UNIT);
-  for (const int number : card.numbers)
+  for (const int number : card.numbers) {
     RequireRange("a card's number", number, JOKER_NUMBER, CARD_NUMBER_MAX);
+  }
   for (const EFighterSkillKind skill : card.commonSkills) {
     if (!SkillDatabase::Instance().Find(skill)) throw RecordError("unknown skill: " + EnumName(skill));
   }
@@ -66,8 +67,9 @@ void Validate(const LeaderStatus& player) {
 
 void Validate(const Tova::FixedRandomizer& bag) {
   RequireRange("the reward bag's size", bag.maxIndex, REWARD_KINDS_TYPE_LENGTH, REWARD_KINDS_TYPE_LENGTH);
-  for (const char entry : bag.arrayString)
+  for (const char entry : bag.arrayString) {
     RequireRange("a reward bag entry", entry - '0', 0, bag.maxIndex - 1);
+  }
 }
 
 void Validate(const StageInfo& room) {

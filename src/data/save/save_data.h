@@ -36,7 +36,8 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
   /// Writes the record now. On StorageError the newest file and any request stay as they were.
   static void SaveMain();
   static Task<> SaveMainAsync();
-  /// SaveMain for callers that go on whatever happens: a write that fails is logged and requested again.
+  /// The form for screens and runs, which must go on whatever happens: a write that fails is logged and
+  /// requested again.
   static void TrySaveMain();
   /// Asks for one write at the end of the frame, however many ask.
   static void RequestSaveMain() { SetRequestSaveFlag(true); }

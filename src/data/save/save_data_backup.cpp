@@ -30,7 +30,7 @@ void SaveData::SaveBackup(std::function<void()> onError) {
   const auto onSent = [this, time = copy.lastBackupDateTimeString] {
     data.LastBackupDateTimeString() = time;
     Log::Info("savemain!!!!!!!!!!");
-    SaveMain();
+    TrySaveMain();
   };
   BackendManager::Instance().SendToBackend(std::string(BACKUP_KEY), copy, onSent,
                                            WithoutReason(std::move(onError)));

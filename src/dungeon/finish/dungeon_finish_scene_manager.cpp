@@ -104,7 +104,7 @@ void DungeonFinishSceneManager::OnClickDoubleRewardsButton() {
   RewardAdManager::Instance().ShowRewardedVideo([this] {
     if (std::exchange(isWatchedAds, true)) return;
     result.payout.Pay();
-    SaveData::SaveMain();
+    SaveData::TrySaveMain();
     Exit();
   });
 }

@@ -16,7 +16,7 @@ void GrantTicketGift() {
   if (save.HasTutorialFinished(TICKET_GIFT_GRANTED)) return;
   save.SetTutorialFinished(TICKET_GIFT_GRANTED);
   SaveData::Data().NumTreasureTickets() += NUM_TUTORIAL_TICKET_BONUS;
-  SaveData::SaveMain();
+  SaveData::TrySaveMain();
   Service<IRunHome>().ShowTicketsGained(NUM_TUTORIAL_TICKET_BONUS);
 }
 

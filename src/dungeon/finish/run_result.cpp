@@ -56,7 +56,7 @@ RunResult EndRun(bool isComplete) {
   manager.ClearDungeonStatus();
   ContinueDataSaver::Instance().Clear();
   result.payout.Pay();
-  SaveData::SaveMain();
+  SaveData::TrySaveMain();
   return result;
 }
 

@@ -64,7 +64,7 @@ bool ReceiveNextAchievement() {
   for (const EFighterKind kind : reward.cards) record.FighterLevel(kind).AddCards(1);
   record.ReceivedDungeon() = reward.dungeon;
   record.ReceivedFloor() = reward.floor;
-  SaveData::SaveMain();
+  SaveData::TrySaveMain();
   return true;
 }
 

@@ -65,7 +65,7 @@ Task<> TeachChangeNumber(Node& set) {
   co_await Say("tutorial_mirrel_change1", set);
   Close();
   SaveData::Instance().SetTutorialFinished(ETutorial::mirrelChange);
-  SaveData::SaveMain();
+  SaveData::TrySaveMain();
 }
 
 }  // namespace Chainkeep

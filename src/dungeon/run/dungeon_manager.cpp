@@ -88,7 +88,7 @@ void DungeonManager::ResetParams(int dungeonIndex) {
   run.roomIndexes.assign(info.TotalFloor(), -1);
   run.roomIndexes.front() = CENTER_ROOM_INDEX;
   SetDungeon(run, info);
-  SaveData::SaveMain();
+  SaveData::TrySaveMain();
 }
 
 void DungeonManager::ClearDungeonStatus() {
@@ -145,13 +145,13 @@ void DungeonManager::ChooseRoom(int lane, int floor) {
 
 void DungeonManager::EnterRoom(EDungeonResumeState state) {
   SetResumeState(state);
-  SaveData::SaveMain();
+  SaveData::TrySaveMain();
 }
 
 void DungeonManager::LeaveRoom() {
   SetResumeState(EDungeonResumeState::stageSelect);
   ContinueDataSaver::Instance().Clear();
-  SaveData::SaveMain();
+  SaveData::TrySaveMain();
 }
 
 void DungeonManager::Resurrect() {

@@ -47,7 +47,7 @@ void SpendStartBonus() {
   if (SaveData::Data().DungeonStartBonus() <= 0) return;
   DungeonManager::Instance().AddRelic(START_BONUS_RELIC);
   SaveData::Data().DungeonStartBonus() = 0;
-  SaveData::SaveMain();
+  SaveData::TrySaveMain();
 }
 
 void DropSavedRun(bool isEveryonesTower) {
@@ -58,7 +58,7 @@ void DropSavedRun(bool isEveryonesTower) {
     record.BasicDungeonStatus() = {};
   }
   ContinueDataSaver::Instance().Clear();
-  SaveData::SaveMain();
+  SaveData::TrySaveMain();
 }
 
 }  // namespace

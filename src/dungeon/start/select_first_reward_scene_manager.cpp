@@ -69,7 +69,7 @@ void SelectFirstRewardSceneManager::OnClickConfirm() {
   layers.Exit(LAYER_NAME);
   onExit.Emit();
   if (selected != ERelicKind::none) DungeonManager::Instance().AddRelic(selected);
-  SaveData::SaveMain();
+  SaveData::TrySaveMain();
 }
 
 }  // namespace Chainkeep

@@ -33,12 +33,14 @@ void CurveAnimator::SetFrame(float seconds) {
   };
 
   Node& node = GetNode();
-  if (position)
+  if (position) {
     node.SetLocalPosition(startPosition + Lerp(position->from, position->to, factor(position->curve)));
+  }
   if (rotation) node.SetLocalAngles({0, 0, startRotation + value(*rotation)});
-  if (scale)
+  if (scale) {
     node.SetLocalScale(scaleY ? Vec3(value(*scale), value(*scaleY), node.LocalScale().z)
                               : Vec3(value(*scale)));
+  }
   if (color) ShowColor(Lerp(color->from, color->to, Clamp01(factor(color->curve))));
 }
 

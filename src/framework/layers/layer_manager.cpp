@@ -24,6 +24,7 @@ auto Living(const std::vector<Handle<Layer>>& layers) {
 
 LayerManager::LayerManager() {
   Service<Input>().BackPressed().Subscribe(*this, [this] {
+    if (Service<Input>().textFocus) return;  // The key ends the edit, and leaves the screen open.
     if (Layer* top = TopLayer()) top->CallBackEvent();
   });
 }
@@ -152,8 +153,9 @@ void LayerManager::SuspendTouches() const {
 }
 
 void LayerManager::RestoreTouches() const {
-  for (const auto& layer : Living(activeLayers))
+  for (const auto& layer : Living(activeLayers)) {
     layer->Group().SetBlocksRaycasts(layer->BlocksRaycastsSelf());
+  }
 }
 
 }  // namespace Chainkeep::Tova

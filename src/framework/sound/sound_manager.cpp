@@ -70,6 +70,8 @@ Task<> SoundManager::Handle::FadeTo(float target) {
 
 SoundManager::SoundManager() {
   Read();
+  Log::Info("se volume : {}", volume.se);
+  Log::Info("bgm volume : {}", volume.bgm);
   World::Current().On(EPhase::lateUpdate).Subscribe(*this, [this] { Update(); });
 }
 

@@ -52,8 +52,9 @@ void Component::BeginUpdates() {
     return;
   }
   if (updates) world.On(EPhase::update).Subscribe(whileLive, [this] { Call(&Component::Update); });
-  if (lateUpdates)
+  if (lateUpdates) {
     world.On(EPhase::lateUpdate).Subscribe(whileLive, [this] { Call(&Component::LateUpdate); });
+  }
 }
 
 }  // namespace Chainkeep

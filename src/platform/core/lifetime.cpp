@@ -38,8 +38,9 @@ void Lifetime::Bind(const std::shared_ptr<Activity>& activity) {
 std::vector<std::shared_ptr<Activity>> Lifetime::Activities() const {
   std::vector<std::shared_ptr<Activity>> running;
   for (const auto& entry : bound) {
-    if (auto activity = entry.lock(); activity && !activity->IsEnded())
+    if (auto activity = entry.lock(); activity && !activity->IsEnded()) {
       running.push_back(std::move(activity));
+    }
   }
   return running;
 }

@@ -1,6 +1,7 @@
 #include "platform/core/log.h"
 
 #include <array>
+#include <cstdio>
 #include <mutex>
 #include <ranges>
 #include <vector>
@@ -27,7 +28,9 @@ void Write(ELogLevel level, std::string_view line) {
   for (const auto* listener : listeners | std::views::reverse) {
     if ((*listener)(level, line)) return;
   }
-  fmt::print(stderr, "{}{}\n", PREFIXES[static_cast<size_t>(level)], line);
+  // Not fmt::print, which throws when the line cannot be written, as on a full disk.
+  const std::string text = fmt::format("{}{}\n", PREFIXES[static_cast<size_t>(level)], line);
+  std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 Capture::Capture(Listener listener) : listener(std::move(listener)) {

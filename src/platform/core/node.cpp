@@ -78,6 +78,7 @@ void Node::SetSiblingIndex(int index) {
   auto self = DetachFromParent();
   parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()),
                           std::move(self));
+  parent->Notify(&Component::OnChildrenChanged);
 }
 
 void Node::Destroy() {

@@ -67,8 +67,9 @@ void DrawParticle(DrawList& list, const ParticleEmitter& emitter, std::span<cons
   const Vec2 size(width, width * (sprite ? sprite.Size().y / sprite.Size().x : 1) / emitter.stretch);
 
   Color color = OverLife(emitter.colorOverLife, progress, WHITE);
-  if (!emitter.colors.empty())
+  if (!emitter.colors.empty()) {
     color = color * emitter.colors[random.Next(0, static_cast<int>(emitter.colors.size()))];
+  }
   color.a *= OverLife(emitter.alphaOverLife, progress, 1.0f);
 
   float degrees = Pick(random, emitter.angle);

@@ -28,15 +28,17 @@ std::pair<Vec3, Vec3> PlaneRenderer::WorldBounds() const {
 void PlaneRenderer::DrawShape(DrawList& list) const {
   list.LieFlat();
   const Rect rect{size * -0.5f, size};
-  if (sprite.GetBorder() != Border{})
+  if (sprite.GetBorder() != Border{}) {
     return list.DrawSliced(sprite, rect, WHITE, 1 / ART_UNITS_PER_WORLD_UNIT);
+  }
   const Vec2 scrolled = glm::fract(glm::dvec2(scrollSpeed) * Time::Now());
   list.DrawTiled(sprite, rect, WHITE, offset + scrolled, size / tiling);
 }
 
 void MeshRenderer::AddQuad(const std::array<Vec3, 4>& corners, Color color) {
-  for (const int i : {0, 1, 2, 0, 2, 3})
+  for (const int i : {0, 1, 2, 0, 2, 3}) {
     triangles.push_back({corners[i], Vec2(i == 1 || i == 2, i >= 2), color});
+  }
 }
 
 void TextRenderer::DrawShape(DrawList& list) const {

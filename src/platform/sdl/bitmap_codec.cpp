@@ -33,8 +33,9 @@ std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes, int maxSide) {
   for (int y = 0; y < image->h; ++y) {
     const uint8_t* in = static_cast<const uint8_t*>(image->pixels) + static_cast<ptrdiff_t>(y) * image->pitch;
     for (int x = 0; x < image->w; ++x, in += 4) {
-      for (int channel = 0; channel < 3; ++channel)
+      for (int channel = 0; channel < 3; ++channel) {
         *out++ = static_cast<uint8_t>((in[channel] * in[3] + 127) / 255);
+      }
       *out++ = in[3];
     }
   }

@@ -53,8 +53,9 @@ void JsonWriter::Float(float value) {
   char digits[32];
   const bool isWhole =
       std::abs(value) < EXACT_FLOAT_LIMIT && value == static_cast<float>(static_cast<int>(value));
-  if (isWhole)
+  if (isWhole) {
     return Put({digits, std::to_chars(digits, std::end(digits), static_cast<int>(value)).ptr}, ".0,");
+  }
   Put({digits, fmt::format_to(digits, FMT_COMPILE("{}"), value)}, ",");
 }
 

@@ -11,8 +11,9 @@ void DrawContents(const Node& node, DrawList& list);
 
 void DrawChild(const Node& node, DrawList& list) {
   if (!node.IsActive() || node.LocalScale().x == 0 || node.LocalScale().y == 0) return;
-  if (const auto* canvas = node.Get<Canvas>(); canvas && (!canvas->IsDrawn() || canvas->StandsAlone()))
+  if (const auto* canvas = node.Get<Canvas>(); canvas && (!canvas->IsDrawn() || canvas->StandsAlone())) {
     return;
+  }
   const auto* group = node.Get<CanvasGroup>();
   if (group && group->Alpha() <= 0) return;
 
@@ -46,8 +47,9 @@ const Canvas* Canvas::Outer() const { return GetNode().Parent()->GetInParents<Ca
 int Canvas::DrawOrder() const { return StandsAlone() ? order.value_or(0) : Outer()->DrawOrder(); }
 
 void Canvas::Awake() {
-  if (!Outer())
+  if (!Outer()) {
     ScreenShapes().Subscribe(*this, [this] { GetNode().SetSize(Service<Screen>().CanvasSize()); });
+  }
 }
 
 void Canvas::Render(DrawList& list) const {

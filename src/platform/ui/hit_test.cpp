@@ -17,8 +17,9 @@ bool Contains(const Node& node, const Mat4& toWorld, Vec2 point) {
 
 bool TakesTouch(const Node& node, Vec2 point) {
   const auto graphics = LiveComponents<Graphic>(node);
-  if (std::ranges::any_of(graphics, [&](const Graphic* graphic) { return graphic->HasHoleAt(point); }))
+  if (std::ranges::any_of(graphics, [&](const Graphic* graphic) { return graphic->HasHoleAt(point); })) {
     return false;
+  }
   return IsTouchTarget(node);
 }
 

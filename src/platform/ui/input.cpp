@@ -147,8 +147,9 @@ void Input::EndTouch(Vec2 position) {
 }
 
 void Input::CheckLongPress() {
-  if (!touch->longPressTarget || Time::Real() - touch->pressTime + Time::TOLERANCE < LONG_PRESS_SECONDS)
+  if (!touch->longPressTarget || Time::Real() - touch->pressTime + Time::TOLERANCE < LONG_PRESS_SECONDS) {
     return;
+  }
   touch->clickTarget = nullptr;
   Send(std::exchange(touch->longPressTarget, nullptr), &ILongPressHandler::OnLongPress, event);
 }

@@ -42,8 +42,9 @@ void LayoutGroup::MarkDirty() {
 void LayoutGroup::Rebuild() {
   std::vector<Node*> children;
   for (Node& child : GetNode().Children()) {
-    if (child.IsActive() && !child.IsBeingDestroyed() && !child.Get<IgnoreLayout>())
+    if (child.IsActive() && !child.IsBeingDestroyed() && !child.Get<IgnoreLayout>()) {
       children.push_back(&child);
+    }
   }
   dirty = true;  // The sizes it sets itself must not queue it again.
   if (IsEnabled()) Arrange(children);

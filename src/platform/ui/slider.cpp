@@ -31,8 +31,9 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 void Slider::OnDrag(const PointerEvent& event) {
   const Node& track = *knob.Parent();
   const Rect rect = track.LocalRect();
-  if (IsInteractable() && rect.size.x > 0)
+  if (IsInteractable() && rect.size.x > 0) {
     SetValue(Lerp(low, high, (event.In(track).x - rect.min.x) / rect.size.x));
+  }
 }
 
 }  // namespace Chainkeep

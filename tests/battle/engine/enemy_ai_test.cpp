@@ -73,6 +73,18 @@ TEST_F(EnemyAITest, AtItsComboLimitTheSimpleAIThrowsCardsAway) {
   EXPECT_EQ(times.size(), 3);
 }
 
+TEST_F(EnemyAITest, APeriodicSimpleAISummonsMostlyInTheFirstHalfOfEachPeriod) {
+  constexpr float PERIOD = 40;
+  UseSimpleAI(DeckOf(std::vector(200, -1)), 200);
+  parameters.aiIsPeriodic = true;  // A chance every second.
+  parameters.aiPeriodInfo = {.period = PERIOD, .chantRateMax = 1, .chantRateMin = 0};
+  world.Run(3 * PERIOD);
+  const auto atHighTide =
+      std::ranges::count_if(times, [](float t) { return std::fmod(t, PERIOD) < PERIOD / 2; });
+  EXPECT_NEAR(times.size(), 58, 12);
+  EXPECT_GT(atHighTide, 2 * (std::ssize(times) - atHighTide));
+}
+
 TEST_F(EnemyAITest, TheSimpleAIMeetsTheNearestThreatAndSendsHeartsBesideIt) {
   for (const auto [suit, lane] : {std::pair(EFighterSuit::club, 2), {EFighterSuit::heart, 1}}) {
     Deck deck;

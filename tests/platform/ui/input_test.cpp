@@ -248,6 +248,11 @@ TEST_F(ScrollTest, ACarouselInsideTakesSidewaysDragsAndSnaps) {
   Touch({{0, 0}, {10, 60}});
   EXPECT_EQ(carousel.SelectedIndex(), 2);
   EXPECT_GT(list.Offset(), 0);
+
+  carousel.JumpTo(0);
+  carousel.GetNode().Child(2).SetAsFirstSibling();
+  EXPECT_EQ(carousel.GetNode().Child(0).AnchoredPosition(), Vec2(0))
+      << "reordered cells take their new places";
 }
 
 }  // namespace
