@@ -9,9 +9,9 @@ namespace Chainkeep {
 namespace {
 
 // The offers lie low, in reach of the thumb and clear of the instructor's messages.
-constexpr float HEADER_Y = 562, CARD_INFORMATION_Y = 256, INFORMATION_Y = 338, DECK_NUMBERS_Y = 110;
-constexpr float PICK_Y = -2, SETS_Y = -264, SET_X = 168, BUTTONS_Y = -574;
-constexpr Vec2 INFORMATION_SIZE{672, 280};
+constexpr float HEADER_Y = 562, INFORMATION_Y = 276, PICK_Y = 34, SETS_Y = -246, BUTTONS_Y = -574;
+constexpr float SETS_SCALE = 1.08f, SET_X = 159;
+constexpr Vec2 INFORMATION_SIZE{656, 340};
 constexpr float DOUBLE_TAP_SECONDS = 0.5f;
 
 /// A panel like a relic's description. Returns its text.
@@ -20,14 +20,14 @@ Widget<Label> AddExplanation(Node& picker, std::string name, std::string_view ic
   Node& panel = AddPanel(picker, std::move(name), EPanel::plum)
                     .Size(INFORMATION_SIZE.x, INFORMATION_SIZE.y)
                     .At(0, INFORMATION_Y);
-  AddPicture(panel, "Picture", icon).Size(120).Left(40);
+  AddPicture(panel, "Picture", icon).Size(128).Left(36);
   AddLabel(panel, "Name", title, Theme::Outlined(34))
-      .Width(450)
-      .TopLeft(186, 28)
+      .Width(430)
+      .TopLeft(190, 30)
       .Tint(Theme::GOLD)
       .AlignLeft()
       .OneLine();
-  return {panel, AddLabel(panel, "Text", text, Theme::Outlined(26)).Stretch({186, 84, 34, 30}).AlignLeft()};
+  return {panel, AddLabel(panel, "Text", text, Theme::Outlined(26)).Stretch({190, 88, 34, 30}).AlignLeft()};
 }
 
 /// What a re-roll costs, on a tab at the button's top.
@@ -52,19 +52,20 @@ ResultCardRewardManager& AddPicker(Node& screen, CanvasGroup& touches) {
                            .Size(250, 100)
                            .At(-97, BUTTONS_Y);
   const auto confirm = AddButton(picker, "Confirm", "$$reward_take").Size(294, 100).At(189, BUTTONS_Y);
+  Node& offers = AddNode(picker, "Offers").Scale(SETS_SCALE).At(0, SETS_Y);
+  const Vec2 offersSize = RELIC_CARD_PANEL_SIZE + Vec2(2 * SET_X, 24);
+  // In a parent of its own, which narrows it to the other panels whatever scale it pops to.
+  Node& cardDetails = AddNode(picker, "CardDetails").Scale(INFORMATION_SIZE.x / CARD_INFORMATION_SIZE.x).At(0, INFORMATION_Y);
   Node& freeMark = AddShuffleMark(shuffle, "Free", "icons/star", "");
 
   auto& manager = picker.Add<ResultCardRewardManager>(ResultCardRewardManager::Parts{
       .touches = touches,
       .pickText = AddSectionTitle(picker, "Pick", "").At(0, PICK_Y),
-      .cardPanelSets = {AddRewardCardPanelSet(picker, "Set0").At(-SET_X, SETS_Y),
-                        AddRewardCardPanelSet(picker, "Set1").At(SET_X, SETS_Y)},
-      .tutorialRect = AddNode(picker, "TutorialRect")
-                          .Size(2 * SET_X + RELIC_CARD_PANEL_SIZE.x, RELIC_CARD_PANEL_SIZE.y + 24)
-                          .At(0, SETS_Y + 12),
+      .cardPanelSets = {AddRewardCardPanelSet(offers, "Set0").At(-SET_X, 0),
+                        AddRewardCardPanelSet(offers, "Set1").At(SET_X, 0)},
+      .tutorialRect = AddNode(offers, "TutorialRect").Size(offersSize.x, offersSize.y).At(0, 12),
       .hint = hint,
-      .deckNumbers = AddDeckNumbers(picker).At(0, DECK_NUMBERS_Y),
-      .cardInformationView = AddCardInformation(picker, "CardInformation").At(0, CARD_INFORMATION_Y).Hidden(),
+      .cardInformationView = AddCardInformation(cardDetails, "CardInformation").Hidden(),
       .relicInformationView = relicInformation,
       .synthesisInformationView = AddExplanation(picker, "SynthesisInformation", "icons/synthesis",
                                                  "$$reward_synthesis_name", "$$intro_synthesis")

@@ -81,7 +81,6 @@ void ResultCardRewardManager::RandomSetRewardCards(bool isFirstChoiceFromEnterin
   Select(nullptr);
   const int picks = RewardCountByStageType(room);
   parts.pickText.SetText(GetTextWith("reward_pick", picks - rewardCount + 1, picks));
-  parts.deckNumbers.Set(Run().PlayerStatus().deck.cards);
   parts.touches.SetInteractable(true);
 
   const auto change = std::ranges::find(offers, EBattleRewardKind::changeNumber, &RewardOffer::kind);
@@ -106,9 +105,6 @@ void ResultCardRewardManager::Select(RewardCardPanelSet* set) {
     each->SetState(!set ? waiting : each == set ? chosen : passedOver);
   parts.confirmButton.SetActive(set != nullptr);
   parts.hint.SetActive(!set);
-  // A card's details take the room of the numbers too.
-  parts.deckNumbers.GetNode().SetActive(!set || !set->Panel().Offer().fighterData);
-
   Node* const before = std::exchange(information, set ? &PrepareInformation(set->Panel().Offer()) : nullptr);
   if (before) before->SetActive(false);
   if (!information) return;

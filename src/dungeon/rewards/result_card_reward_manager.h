@@ -22,7 +22,6 @@ class ResultCardRewardManager final : public Component {
     Node& tutorialRect;
     /// Stands in for the information until a set is chosen.
     Node& hint;
-    DeckNumbersView& deckNumbers;
     CardInformationView& cardInformationView;
     RelicInformationView& relicInformationView;
     Node& synthesisInformationView;

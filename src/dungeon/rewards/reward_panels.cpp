@@ -70,15 +70,4 @@ void RewardCardPanelSet::SetState(EState state) {
       .SetEase(EEase::outBack);
 }
 
-void DeckNumbersView::Set(std::span<const CardPtr> cards) {
-  for (int i = 0; i < std::ssize(cells); ++i) {
-    const int number = i > CARD_NUMBER_MAX ? JOKER_NUMBER : i;
-    const auto count = std::ranges::count_if(
-        cards, [number](const CardPtr& card) { return std::ranges::count(card->numbers, number) > 0; });
-    cells[i].plate->SetTint(count > 0 ? WHITE : Theme::GREY.WithAlpha(0.45f));
-    cells[i].count->SetText(fmt::format("×{}", count));
-    cells[i].count->SetTint(count == 0 ? Theme::GREY : count > 1 ? Theme::GOLD : Theme::CREAM);
-  }
-}
-
 }  // namespace Chainkeep

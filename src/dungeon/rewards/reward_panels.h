@@ -78,26 +78,7 @@ class RewardCardPanelSet final : public Component {
   Node& selectFrame;
 };
 
-/// How many cards of the deck carry each number, so that the gaps in its chain show at a glance.
-class DeckNumbersView final : public Component {
- public:
-  struct Cell {
-    Handle<Image> plate;
-    Handle<Label> count;
-  };
-
-  /// One cell for each number, and then the jokers'.
-  explicit DeckNumbersView(std::vector<Cell> cells) : cells(std::move(cells)) {}
-
-  void Set(std::span<const CardPtr> cards);
-
- private:
-  std::vector<Cell> cells;
-};
-
 /// As large as RELIC_CARD_PANEL_SIZE.
 Widget<RewardCardPanelSet> AddRewardCardPanelSet(Node& parent, std::string name);
-/// 672 x 150.
-Widget<DeckNumbersView> AddDeckNumbers(Node& parent);
 
 }  // namespace Chainkeep

@@ -7,10 +7,9 @@ namespace Chainkeep {
 namespace {
 
 /// A number as it stands on a card.
-Widget<Label> AddNumberPlate(Node& parent, std::string name, float size, std::string_view text = {}) {
-  Node& plate = AddPicture(parent, std::move(name), "cards/number_plate").Size(size);
-  const auto number = AddLabel(plate, "Number", text, Theme::Inked(size * 0.56f));
-  return {plate, number.Stretch({4, 0, 4, 4}).Tint(Color::Hex(0xcf2b48)).OneLine()};
+Label& AddNumberPlate(Node& well, std::string name, float x) {
+  Node& plate = AddPicture(well, std::move(name), "cards/number_plate").Size(66).Bottom(10, x);
+  return AddLabel(plate, "Number", {}, Theme::Inked(37)).Stretch({4, 0, 4, 4}).Tint(Color::Hex(0xcf2b48)).OneLine();
 }
 
 /// A face laid out like a relic's: a picture, a name, and the node "Well" below them.
@@ -39,7 +38,7 @@ ChangeNumberCardPanelView& AddChangeNumberFace(Node& panel) {
   AddPicture(well, "Arrow", "icons/next").Size(44).Bottom(21);
   return face.Add<ChangeNumberCardPanelView>(
       *AddLabel(*face.Find("Picture"), "Amount", {}, Theme::Outlined(58)).Width(120).At(0, 3).OneLine(),
-      *AddNumberPlate(well, "From", 66).Bottom(10, -64), *AddNumberPlate(well, "To", 66).Bottom(10, 64));
+      AddNumberPlate(well, "From", -64), AddNumberPlate(well, "To", 64));
 }
 
 }  // namespace
@@ -67,23 +66,6 @@ Widget<RewardCardPanelSet> AddRewardCardPanelSet(Node& parent, std::string name)
       .kindTag = tag,
       .kindText = AddLabel(tag, "Text", {}, Theme::SMALL).Stretch({16, 2, 16, 5}).OneLine()});
   return set.With<RewardCardPanelSet>(view, selectFrame);
-}
-
-Widget<DeckNumbersView> AddDeckNumbers(Node& parent) {
-  const auto panel = AddPanel(parent, "DeckNumbers", EPanel::well).Size(672, 150);
-  AddLabel(panel, "Title", "$$reward_deck_numbers", Theme::SMALL).Tint(Theme::LILAC).Top(8);
-  Node& row = AddRow(panel, "Numbers", {.spacing = 3}).Wide().Height(92).Bottom(10);
-  std::vector<DeckNumbersView::Cell> cells;
-  for (int number = 0; number <= CARD_NUMBER_MAX + 1; ++number) {
-    const bool isJoker = number > CARD_NUMBER_MAX;
-    const std::string shown = isJoker ? "" : FighterData::CardNumberToString(number);
-    Node& cell = AddNode(row, isJoker ? "Jokers" : "Number" + shown).Size(56, 92);
-    Node& plate = AddNumberPlate(cell, "Plate", 56, shown).Top();
-    if (isJoker) AddPicture(plate, "Joker", "cards/joker").Size(40).At(0, 2);
-    cells.push_back(
-        {plate.Require<Image>(), AddLabel(cell, "Count", {}, Theme::SMALL).Wide().Bottom().OneLine()});
-  }
-  return panel.With<DeckNumbersView>(std::move(cells));
 }
 
 }  // namespace Chainkeep
