@@ -13,6 +13,7 @@
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_scene_manager.h"
 #include "framework/layers/layer_manager.h"
+#include "framework/sound/bgm_fades.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/core/timers.h"
 #include "services/help/help_content.h"
@@ -39,12 +40,6 @@ RoomMood MoodOf(EStageType type) {
 bool HasLearnt(ETutorial lesson) { return SaveData::Instance().HasTutorialFinished(lesson); }
 
 void PlayMusic(const char* name) { Tova::SoundManager::Instance().PlayBgm(name); }
-
-void FadeToMusic(const char* name) {
-  Tova::SoundManager::Handle& music = Tova::SoundManager::Instance().GetBgmHandle();
-  music.fadeDuration = MUSIC_FADE_SECONDS;
-  music.FadeOut([name] { PlayMusic(name); });
-}
 
 /// These two lessons count as given once their battle has ended, won or lost.
 void FinishLesson() {
@@ -175,7 +170,7 @@ void BattleSceneManager::FinishBattle(EBattleEndReason reason) {
   switch (reason) {
     case EBattleEndReason::allEnemyFightersDead:
       parts->endView.OnAllFightersKnockedDown(isBoss);
-      FadeToMusic(WIN_MUSIC);
+      Tova::FadeToBgm(WIN_MUSIC, MUSIC_FADE_SECONDS);
       delay = ALL_CLEAR_RESULT_DELAY;
       break;
     case EBattleEndReason::enemyDead:

@@ -11,20 +11,11 @@
 #include "battle/view/hud/ui_effect_manager.h"
 #include "battle/view/hud/wave_view.h"
 #include "framework/core/component_extentions.h"
-#include "framework/sound/sound_manager.h"
+#include "framework/sound/bgm_fades.h"
 #include "platform/core/timers.h"
 #include "platform/storage/enum_name.h"
 
 namespace Chainkeep {
-namespace {
-
-void StopBattleBgm() {
-  auto& music = Tova::SoundManager::Instance().GetBgmHandle();
-  music.fadeDuration = 0.5f;
-  music.FadeOut();
-}
-
-}  // namespace
 
 void BattlefieldView::Attach(Battle& battle) {
   battle.SetView({*this, *this});
@@ -64,7 +55,7 @@ void BattlefieldView::AttachSide(BattleLeader& leader) {
   });
   leader.Fallen().Subscribe(*this, [&side] {
     EffectManager::Instance().BirthAt(EEffect::fortBroken, side.fortress->GetNode().WorldPosition());
-    StopBattleBgm();
+    Tova::FadeOutBgm(0.5f);
   });
 }
 

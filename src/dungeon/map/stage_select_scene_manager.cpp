@@ -149,7 +149,7 @@ void StageSelectSceneManager::ChooseRoom(int lane, int floor) {
 void StageSelectSceneManager::GoToBattle(const StageInfo& room) {
   DungeonManager::Instance().EnterRoom(EDungeonResumeState::battle);
   Tova::PlaySe("Kalven_101_go");
-  FadeOutMusic(1);
+  Tova::FadeOutBgm(1);
   Layers().Enter(BattleSceneManager::LAYER_NAME, Tova::EMoveType::slideLeft);
   BattleSceneManager::Instance().ReadyBlur();
   BattleSceneManager::Instance().ResetBattle(room);

@@ -21,7 +21,7 @@ class SceneObjectPool;
 }
 
 /// The floor map: the run's rooms from the bottom up, of which those that the current room leads to can be
-/// tapped. A room that is done calls DungeonManager::LeaveRoom and then Enter.
+/// tapped. A room that is done calls Enter and DungeonManager::LeaveRoom.
 class StageSelectSceneManager final : public Tova::SingletonComponent<StageSelectSceneManager> {
  public:
   static constexpr const char* LAYER_NAME = "StageSelect";

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "framework/sound/bgm_fades.h"
+
 namespace Chainkeep {
 
-/// The music fades out over that many seconds, and nothing follows.
-void FadeOutMusic(float seconds);
-/// The music fades out over half a second, and the floor map's follows.
-void FadeToDungeonMusic();
-/// The music fades out, and the home screen's follows from `startSeconds`: at 0 it opens with the sad phrase
-/// of a lost run.
-void FadeToHomeMusic(float seconds, float startSeconds);
+inline void FadeToDungeonMusic() { Tova::FadeToBgm("kalven_06_dungeon", 0.5f); }
+
+/// From a `startSeconds` of 0 it opens with the sad phrase of a lost run.
+inline void FadeToHomeMusic(float seconds, float startSeconds) {
+  Tova::FadeToBgm("kalven_01_lose_and_home", seconds, startSeconds);
+}
 
 }  // namespace Chainkeep
