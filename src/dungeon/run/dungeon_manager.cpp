@@ -118,6 +118,8 @@ void DungeonManager::SetResumeState(EDungeonResumeState state) {
   Status().resumeState = state;
   const bool isRoom = state == battle || state == occurence || state == rest;
   atRoomEntry = isRoom ? std::optional(Status()) : std::nullopt;
+  // A lost battle resumes at 0. Stored like that, the run would count as over without ever having been paid.
+  if (atRoomEntry && atRoomEntry->playerStatus.hp <= 0) atRoomEntry->playerStatus.hp = 1;
 }
 
 void DungeonManager::UpdateRewardCardRandomSeed() {
