@@ -368,6 +368,53 @@ TEST_F(BattleJourney, TheFirstBattleIsDealtInLessonOrderAndCountsOnceItEnds) {
   EXPECT_TRUE(SaveData::Instance().HasTutorialFinished(ETutorial::firstBattle));
 }
 
+TEST_F(BattleJourney, AutoPlayShowsTheGhostOfItsOwnCard) {
+  Deal({"0", "1", "2", "3"});
+  PlayCard(0);
+  FighterData& next = *Table().Hands()[1]->Data();
+  next.kind = EFighterKind::horse0;
+  Spawn(Table(), Player().GetTable()->PlayCard(1, 1));
+  driver.Await("GhostName");
+  EXPECT_THAT(driver.TextOf("GhostName"), testing::StartsWith(next.Name()));
+}
+
+TEST_F(BattleJourney, AutoPlayDragsDealsAndResetsAtItsSpeed) {
+  for (const int speed : {1, 2, 4}) {
+    SCOPED_TRACE(speed);
+    Deal({"0", "1", "2", "3", "4"}, 4);
+    Rules().Clock().SetBattleSpeedScale(speed);
+    const auto expectTakes = [&](float secondsAtSpeed1, const Stream<>& end) {
+      constexpr float ROUNDING = 3 * Time::FIXED_STEP;
+      const double start = Time::Now();
+      const Subscription waiting = end.Take(1).Subscribe(Table(), [] {});
+      driver.AwaitUntil([&] { return !waiting.IsActive(); }, "the table");
+      EXPECT_NEAR(Time::Now() - start, secondsAtSpeed1 / static_cast<float>(speed), ROUNDING);
+    };
+    Spawn(Table(), Player().GetTable()->PlayCard(0, 1));
+    expectTakes(0.5f, Table().ObserveDiscardCards());
+    expectTakes(0.3f, Table().ObserveSetNextCard().AsUnit());
+    Spawn(Table(), Player().GetTable()->Reset());
+    expectTakes(1.9f, Table().ObserveCompleteReady());
+    EXPECT_THAT(Table().Hands(), testing::Each(testing::NotNull()));
+  }
+}
+
+TEST_F(BattleJourney, FastAutoPlayKeepsItsFullCombosAndItsCards) {
+  const int& banners = CountSound("fullComboText");
+  for (const int mode : {2, 3}) {
+    Deal({"*", "*", "*", "*"}, 10);
+    Enemy().SetImmortal(true);
+    const int before = banners;
+    int resets = 0;
+    Lifetime counting;
+    Table().ObserveResetStack().Subscribe(counting, [&resets] { ++resets; });
+    Screen().SetEnablePlayerAuto(mode);
+    driver.AwaitUntil([&] { return resets == 2; }, "two passes through the deck");
+    EXPECT_EQ(banners - before, 2) << mode;
+    EXPECT_EQ(Table().Stack().size(), 4) << mode;
+  }
+}
+
 TEST_F(BattleJourney, AutoPlayWinsTheSameWayWhetherOrNotItIsDrawn) {
   const auto play = [&](bool isDrawn) {
     Open();

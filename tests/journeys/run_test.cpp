@@ -2,10 +2,16 @@
 #include "data/parameters/parameters.h"
 #include "data/tutorial/tutorial_scene_manager.h"
 #include "devtools/sample_rooms/sample_rooms.h"
+#include "dungeon/events/occurence_rules.h"
+#include "dungeon/events/occurence_treasure_chest.h"
+#include "dungeon/finish/deck_stack_view.h"
+#include "dungeon/map/stage_select_scene_manager.h"
 #include "dungeon/milestones/dungeon_achivement_database.h"
 #include "dungeon/run/dungeon_manager.h"
 #include "framework/layers/layer_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "journeys/journey_test.h"
+#include "platform/storage/record_json.h"
 #include "services/house_ads/house_ad_service.h"
 
 namespace Chainkeep {
@@ -13,6 +19,7 @@ namespace {
 
 using testing::Contains;
 using testing::SizeIs;
+using enum EBattleRewardKind;
 
 /// Runs through the first dungeon by touches. Battles are decided by fiat unless a test plays them out.
 class RunJourney : public JourneyTest {
@@ -21,8 +28,13 @@ class RunJourney : public JourneyTest {
   static SaveMainData& Record() { return SaveData::Data(); }
   static Battle& Rules() { return BattleSceneManager::Instance().GetBattle(); }
   static std::vector<std::string> Layers() { return Tova::LayerManager::Instance().ActiveNames(); }
-  static size_t Belongings() {
-    return Run().PlayerStatus().deck.cards.size() + Run().PlayerStatus().relics.size();
+  static std::vector<CardPtr>& Cards() { return Run().PlayerStatus().deck.cards; }
+  static size_t Belongings() { return Cards().size() + Run().PlayerStatus().relics.size(); }
+
+  /// All that rooms can change of the player.
+  static std::string Player() {
+    const LeaderStatus& player = Run().PlayerStatus();
+    return fmt::format("{} hp, {} relics, {}", player.hp, player.relics.size(), ToJson(player.deck));
   }
 
   static void Forget(SaveMainData& record, ETutorial lessons) {
@@ -53,9 +65,21 @@ class RunJourney : public JourneyTest {
 
   void Choose(int lane) { driver.Tap(fmt::format("Room{}-{}", Run().Floor() + 1, lane)); }
 
+  /// The moment of the tap decides the event, so the clock is put on to one that draws this kind.
+  void ChooseEvent(int lane, EOccurenceKind kind) {
+    StageSelectSceneManager& map = StageSelectSceneManager::Instance();
+    map.ObserveStageSelectExited().Take(1).Subscribe(map, [kind] {
+      for (Device& device = Service<Device>();; device.SkipTime(std::chrono::milliseconds(1))) {
+        Random random(static_cast<int>(device.Monotonic().count()));
+        if (DrawOccurenceKind(random) == kind) return;
+      }
+    });
+    Choose(lane);
+  }
+
   void AwaitBattle() {
     driver.AwaitUntil([] { return Rules().IsRunning(); }, "the battle");
-    OfferOnly(EBattleRewardKind::card, EBattleRewardKind::relic);
+    OfferOnly(card, relic);
   }
 
   void Fight(int lane, bool wins = true) {
@@ -83,6 +107,44 @@ class RunJourney : public JourneyTest {
     }
   }
 
+  /// Wins a room whose first set offers a synthesis, and its second a change of numbers.
+  void WinDeckCraft(int lane) {
+    Choose(lane);
+    AwaitBattle();
+    OfferOnly(synthesis, changeNumber);
+    BattleSceneManager::Instance().LoseImmediatelyForDebug(false);
+  }
+
+  void PickCards(std::initializer_list<int> indexes) {
+    for (const int index : indexes) driver.Tap(fmt::format("CardSelect/Card{}", index));
+    driver.Tap("Ask/Yes");
+  }
+
+  void Merge() {
+    PickCards({0, 1});
+    Answer("CardSelect/Confirm");
+  }
+
+  void StartRoulette() {
+    Answer("Answers/Yes");
+    PickCards({2});
+    driver.Wait(1.5f);
+  }
+
+  void StopRoulette() {
+    driver.LongPress(Vec2(0, 0));
+    AwaitMap();
+  }
+
+  void OpenGoldChest() {
+    Answer("Answers/Yes");
+    driver.Expect("Speech", "Now then, which chest will it be?");
+    for (const char* chest : {"Chest0", "Chest1", "Chest2"}) {
+      if (driver.Find(chest).Require<OccurenceTreasureChest>().RelicKind() == ERelicKind::none)
+        return driver.Tap(chest);
+    }
+  }
+
   void Answer(const std::string& path) {
     driver.Await(path);
     driver.Tap(path);
@@ -98,10 +160,29 @@ class RunJourney : public JourneyTest {
     driver.Wait(2);
   }
 
-  /// Kills the game, and goes on with the saved run.
-  void Resume() {
+  /// Kills the game and goes on with the saved run, which must come back on that layer alone, with
+  /// `control` in reach.
+  void ResumeOn(const std::string& layer, const std::string& control) {
     Boot();
     driver.Tap("OverlayDialog/Yes");
+    driver.AwaitUntil([&] { return driver.CanTap(control); }, control);
+    driver.Wait(0.5f);
+    EXPECT_THAT(Layers(), testing::UnorderedElementsAre("OverlayDungeonUI", layer));
+  }
+
+  void ResumeOnMap() {
+    const std::string before = Player();
+    const int floor = Run().Floor();
+    ResumeOn("StageSelect", "StageSelect/Deck");
+    AwaitMap();
+    EXPECT_EQ(Run().Floor(), floor);
+    EXPECT_EQ(Player(), before);
+  }
+
+  /// After a write from within the room, such as a quest makes.
+  void ResumeInRoom(const std::string& layer, const std::string& control) {
+    SaveData::SaveMain();
+    ResumeOn(layer, control);
   }
 
   void ExpectHome() {
@@ -110,7 +191,7 @@ class RunJourney : public JourneyTest {
   }
 };
 
-TEST_F(RunJourney, GoesFromHomeThroughEveryKindOfRoomToTheBossAndBack) {
+TEST_F(RunJourney, GoesFromHomeThroughEveryKindOfRoomAndRewardToTheBossAndBack) {
   BootPastTutorials([](SaveMainData& record) { record.DungeonStartBonus() = 1; });
   Start();
   EXPECT_THAT(Run().PlayerStatus().relics, SizeIs(2));
@@ -127,23 +208,48 @@ TEST_F(RunJourney, GoesFromHomeThroughEveryKindOfRoomToTheBossAndBack) {
   driver.Wait(1);
   EXPECT_THAT(Layers(), Contains("DeckInfo"));
   driver.Back();
-  Climb({0, 0, 0});
+  EXPECT_THAT(Cards(), SizeIs(11));
+  EXPECT_THAT(Run().PlayerStatus().relics, SizeIs(3));
 
-  driver.Tap("Room5-2");
-  EXPECT_EQ(Run().Floor(), 4) << "this room does not lead there";
-  Choose(0);
-  driver.Await("Answers/No");
-  EXPECT_FALSE(driver.IsVisible("BackToHome"));
-  driver.Tap("Answers/No");
+  WinDeckCraft(2);
+  const std::string unshifted = Player();
+  Pick(1);
+  PickCards({5});
+  driver.Expect("Picker/Pick", "Choose a reward  2/2", 10);
+  EXPECT_NE(Player(), unshifted);
+  Pick(0);
+  Merge();
   AwaitMap();
-  Climb({1, 0});
-  Choose(0);
+  EXPECT_THAT(Cards(), SizeIs(10));
+
+  Climb({2, 2});
+  driver.Tap("Room5-0");
+  EXPECT_EQ(Run().Floor(), 4) << "this room does not lead there";
+  const size_t beforeElite = Belongings();
+  Climb({2});
+  EXPECT_EQ(Belongings(), beforeElite + 3);
+  Climb({1});
+
+  const std::string unspun = Player();
+  ChooseEvent(1, EOccurenceKind::changeNumber);
+  StartRoulette();
+  EXPECT_FALSE(driver.IsVisible("BackToHome"));
+  StopRoulette();
+  EXPECT_NE(Player(), unspun);
+
+  const int beforeChest = Record().Golds().TotalNum();
+  ChooseEvent(2, EOccurenceKind::relicBox);
+  OpenGoldChest();
+  AwaitMap();
+  EXPECT_EQ(Record().Golds().TotalNum(), beforeChest + REWARD_CHEST_COIN);
+
+  Choose(1);
   Answer("Choices/Heal");
   AwaitMap();
-  Climb({0, 1});
+  Climb({1});
 
   const int before = Record().Golds().TotalNum();
-  const auto cards = static_cast<int>(Run().PlayerStatus().deck.cards.size());
+  const auto cards = static_cast<int>(Cards().size());
   Fight(1);
   driver.Await("DungeonFinish/Receive");
   const int golds = static_cast<int>(Parameters::Instance().dungeonRewardScales[0] * (11 + 1 + 2)) + cards;
@@ -151,6 +257,9 @@ TEST_F(RunJourney, GoesFromHomeThroughEveryKindOfRoomToTheBossAndBack) {
   Collect();
   EXPECT_EQ(Record().Golds().TotalNum(), before + golds);
   EXPECT_EQ(Record().CurrDungeon(), 1);
+  driver.Tap("OverlayDialog/No");  // To the request for a review.
+  driver.Wait(1);
+  ExpectHome();
 }
 
 TEST_F(RunJourney, LosesIsResurrectedOnceAndGivesUp) {
@@ -160,7 +269,9 @@ TEST_F(RunJourney, LosesIsResurrectedOnceAndGivesUp) {
   Fight(2, false);
   Answer("OverlayDialog/Pay");
   AwaitMap();
+  ResumeOnMap();
   EXPECT_EQ(Record().Golds().TotalNum(), 1500);
+  EXPECT_EQ(Run().DungeonRetryCount(), 0);
   driver.Expect("StageSelect/FortressHp", "1200");
   driver.Expect("TopBar/Floor", "3F");
   GiveUp();
@@ -188,12 +299,10 @@ TEST_F(RunJourney, EndsWhenTheResurrectionLapsesAndIsPaidTwiceForAVideo) {
 TEST_F(RunJourney, ResumesFromEverySavePointWithNothingLostOrGrantedTwice) {
   BootPastTutorials();
   Run().ResetParams(0);
-  Resume();
-  driver.Await("SelectFirstReward/Set1");
-  Resume();
+  ResumeOn("SelectFirstReward", "SelectFirstReward/Set1");
+  ResumeOn("SelectFirstReward", "SelectFirstReward/Set1");
   PickFirstRelic();
-  Resume();
-  AwaitMap();
+  ResumeOnMap();
   EXPECT_THAT(Run().PlayerStatus().relics, SizeIs(1));
   const size_t belongings = Belongings();
 
@@ -202,42 +311,96 @@ TEST_F(RunJourney, ResumesFromEverySavePointWithNothingLostOrGrantedTwice) {
   Rules().Player().Status().hp = 700;
   driver.Step(2);
   game->Quit();
-  Resume();
+  ResumeOn("Battle", "Hand");
   AwaitBattle();
-  EXPECT_EQ(Rules().Player().Status().hp, 700);
+  driver.Expect("PlayerHp", "700");
 
   BattleSceneManager::Instance().LoseImmediatelyForDebug(false);
+  driver.Await("Picker/Set1");
+  const std::string firstOffer = driver.TextOf("Picker/Set1");
   Pick(0);
-  SaveData::SaveMain();
-  Resume();
+  ResumeInRoom("Battle", "Hand");
   AwaitBattle();
   EXPECT_EQ(Belongings(), belongings);
   BattleSceneManager::Instance().LoseImmediatelyForDebug(false);
+  driver.Expect("Picker/Set1", firstOffer, 30);
   TakeRewards();
-  Resume();
-  AwaitMap();
+  ResumeOnMap();
   EXPECT_EQ(Belongings(), belongings + 2);
 
   Climb({0, 0, 0});
-  Choose(0);
-  Resume();
-  Answer("Answers/No");
+  const std::string beforeRoulette = Player();
+  ChooseEvent(0, EOccurenceKind::changeSkills);
+  StartRoulette();
+  EXPECT_NE(Player(), beforeRoulette);
+  const std::string host = driver.TextOf("Occurence/Title");
+  ResumeInRoom("Occurence", "Answers/Yes");
+  EXPECT_EQ(driver.TextOf("Occurence/Title"), host);
+  EXPECT_EQ(Player(), beforeRoulette);
+  StartRoulette();
+  StopRoulette();
+  ResumeOnMap();
+  EXPECT_NE(Player(), beforeRoulette);
+
+  Climb({1});
+  const int beforeChest = Record().Golds().TotalNum();
+  ChooseEvent(1, EOccurenceKind::relicBox);
+  OpenGoldChest();
+  ResumeInRoom("Occurence", "Answers/Yes");
+  OpenGoldChest();
   AwaitMap();
-  Climb({1, 0});
+  ResumeOnMap();
+  EXPECT_EQ(Record().Golds().TotalNum(), beforeChest + REWARD_CHEST_COIN);
+
+  const size_t beforeRest = Cards().size();
   Choose(0);
-  Resume();
   Answer("Choices/Heal");
+  ResumeInRoom("Rest", "Choices/Heal");
+  driver.Expect("Rest/FortressHp", "700");
+  driver.Tap("Choices/Synthesis");
+  Merge();
   AwaitMap();
-  EXPECT_EQ(Run().PlayerStatus().hp, 700 + REST_RECOVER_AMOUNT);
+  EXPECT_THAT(Cards(), SizeIs(beforeRest - 1));
 
   GiveUp();
   const int golds = Record().Golds().TotalNum(), tickets = Record().NumTreasureTickets();
   EXPECT_GT(tickets, 0);
+  driver.Wait(1);
+  EXPECT_EQ(Tova::SoundManager::Instance().GetBgmHandle().volume, 1) << "the home music never stopped";
   Boot();
   driver.Wait(1);
   ExpectHome();
   EXPECT_EQ(Record().Golds().TotalNum(), golds);
   EXPECT_EQ(Record().NumTreasureTickets(), tickets);
+}
+
+TEST_F(RunJourney, ALostBattleIsStillLostAndPaidHoweverOftenTheGameIsQuit) {
+  BootPastTutorials();
+  Start();
+  Fight(1, false);
+  for (int quits = 0; quits < 2; ++quits) {
+    driver.Await("End/Defeat");
+    QuitAndReboot();
+    driver.Tap("OverlayDialog/Yes");
+  }
+  Collect();
+  EXPECT_GT(Record().NumTreasureTickets(), 0);
+}
+
+TEST_F(RunJourney, TheEndScreensPileFliesOffToItsLastCard) {
+  BootPastTutorials();
+  Start();
+  GiveUp();
+  driver.Await("DungeonFinish/Receive");
+  auto& pile = *driver.Find("DungeonFinish").GetInChildren<DeckStackView>();
+  const auto countShown = [&pile] {
+    return std::ranges::count_if(pile.GetNode().Children(),
+                                 [](const Node& view) { return view.LocalScale().x > 0; });
+  };
+  Spawn(pile, pile.Test());
+  EXPECT_EQ(countShown(), 4);
+  driver.Wait(2.2f);
+  EXPECT_EQ(countShown(), 0);
 }
 
 TEST_F(RunJourney, ADeclinedRunIsDropped) {

@@ -1,6 +1,7 @@
 #include "dungeon/finish/deck_stack_view.h"
 
 #include "battle/table/cards/battle_card_view.h"
+#include "data/decks/deck_database.h"
 #include "platform/tween/node_tweens.h"
 #include "theme/kit.h"
 
@@ -40,6 +41,10 @@ Task<> DeckStackView::ConvertTo(std::vector<CardPtr> cards, Vec3 targetPos,
     co_await Delay(SECONDS_BETWEEN_CARDS);
   }
   co_await Delay(SECONDS_BETWEEN_CARDS);
+}
+
+Task<> DeckStackView::Test() {
+  return ConvertTo(DeckDatabase::Instance().FindDeck("初期デッキ").cards, {}, {});
 }
 
 Widget<DeckStackView> AddDeckStack(Node& parent) {

@@ -21,6 +21,8 @@ class DeckStackView final : public Component {
   void SetDefaultView();
   /// `targetPos` is a world position, and `onReachTarget` runs as each card arrives there.
   Task<> ConvertTo(std::vector<CardPtr> cards, Vec3 targetPos, std::function<void()> onReachTarget);
+  /// For trying the flight out: the starter deck flies to the middle of the screen.
+  Task<> Test();
 
  private:
   Node& PutBack(int view);

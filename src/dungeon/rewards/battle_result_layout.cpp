@@ -55,7 +55,8 @@ ResultCardRewardManager& AddPicker(Node& screen, CanvasGroup& touches) {
   Node& offers = AddNode(picker, "Offers").Scale(SETS_SCALE).At(0, SETS_Y);
   const Vec2 offersSize = RELIC_CARD_PANEL_SIZE + Vec2(2 * SET_X, 24);
   // In a parent of its own, which narrows it to the other panels whatever scale it pops to.
-  Node& cardDetails = AddNode(picker, "CardDetails").Scale(INFORMATION_SIZE.x / CARD_INFORMATION_SIZE.x).At(0, INFORMATION_Y);
+  Node& cardDetails =
+      AddNode(picker, "CardDetails").Scale(INFORMATION_SIZE.x / CARD_INFORMATION_SIZE.x).At(0, INFORMATION_Y);
   Node& freeMark = AddShuffleMark(shuffle, "Free", "icons/star", "");
 
   auto& manager = picker.Add<ResultCardRewardManager>(ResultCardRewardManager::Parts{

@@ -9,7 +9,10 @@ namespace {
 /// A number as it stands on a card.
 Label& AddNumberPlate(Node& well, std::string name, float x) {
   Node& plate = AddPicture(well, std::move(name), "cards/number_plate").Size(66).Bottom(10, x);
-  return AddLabel(plate, "Number", {}, Theme::Inked(37)).Stretch({4, 0, 4, 4}).Tint(Color::Hex(0xcf2b48)).OneLine();
+  return AddLabel(plate, "Number", {}, Theme::Inked(37))
+      .Stretch({4, 0, 4, 4})
+      .Tint(Color::Hex(0xcf2b48))
+      .OneLine();
 }
 
 /// A face laid out like a relic's: a picture, a name, and the node "Well" below them.

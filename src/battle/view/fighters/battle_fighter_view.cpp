@@ -91,7 +91,7 @@ void BattleFighterView::Set(ETeam newTeam, const FighterData& card, float size, 
   const float reach = isFixed ? 0 : parameters.fighterViewFluctuation;
   parts.body.SetLocalPosition({Random::Looks().Range(-reach, reach), 0, 0});
   const bool isPlayerCannon = isCannon && team == ETeam::player;
-  parts.shadowSprite.GetNode().SetLocalPosition({0, 0, isPlayerCannon ? 0.035f / size : 0});
+  SetShadowSpritePos({0, 0, isPlayerCannon ? 0.035f / size : 0});
   SetVisible(true);
   UpdateHpBarPosition();
 }

@@ -40,7 +40,10 @@ class BattleFighterView final : public Component, public IFighterView {
   void SetHPBarVisible(bool isVisible);
   /// Shows the picture at a world point of its own, until the next Set.
   void SetMainSpritePos(Vec3 worldPos) const { parts.body.SetWorldPosition(worldPos); }
+  void SetShadowSpritePos(Vec3 localPos) const { parts.shadowSprite.GetNode().SetLocalPosition(localPos); }
   SpriteRenderer& MainSprite() const { return parts.mainSprite; }
+  /// For trying the look of a hit out.
+  void DamageTest() { Damage(0, 3, 4); }
 
   void Set(ETeam newTeam, const FighterData& card, float size, int combo) override;
   void SetVisible(bool isVisible) override;
