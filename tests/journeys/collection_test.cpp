@@ -84,6 +84,8 @@ TEST_F(Collection, TheLastLevelsEndOnMaxAndRefillTheStamina) {
 
   driver.Await("PlayerLevelUp/Close");
   driver.Expect("PlayerLevelUp/Badge", "13");
+  const int tabby = Data().FighterLevel(primeCat).level + 1;
+  EXPECT_THAT(driver.TextOf("Gains/Increase/Text"), testing::EndsWith(fmt::format("→ Lv.{}", tabby)));
   driver.Tap("PlayerLevelUp/Close");
   driver.Expect("PlayerLevel/Exp", "MAX");
   EXPECT_EQ(Data().CurrentStamina(), MAX_STAMINA);

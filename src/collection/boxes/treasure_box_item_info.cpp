@@ -44,13 +44,11 @@ Task<> TreasureBoxItemInfo::Reveal(TreasureBoxItem line, Vec3 from) {
 
 void TreasureBoxItemInfo::SetItemData(const TreasureBoxItem& line, float barDelay) {
   const FighterLevelData& record = SaveData::Data().FighterLevel(line.fighterKind);
-  const Color color = Parameters::Instance().rarityColors.at(rarity);
   parts.tile.Set(line.fighterKind);
-  parts.rays.SetTint(color);
+  parts.rays.SetTint(Parameters::Instance().rarityColors.at(rarity));
   parts.nameText.SetText(FighterDatabase::Instance().Get(line.fighterKind).Name());
   parts.quantityText.SetText(fmt::format("×{}", line.quantity));
-  parts.rarityText.SetText(Tova::GetText(fmt::format("rarity_{}", rarity)));
-  parts.rarityText.SetTint(color);
+  ShowRarity(parts.rarityText, rarity);
   parts.levelText.SetText(fmt::format("{} {}", Tova::GetText("level"), record.level + 1));
   parts.progressBar.SlideToProgressBarAnimation(record, line.quantity).SetDelay(barDelay);
 }

@@ -5,7 +5,6 @@
 #include "collection/cards/card_count_bar.h"
 #include "collection/cards/fighter_tile.h"
 #include "data/fighters/fighter_database.h"
-#include "data/parameters/parameters.h"
 #include "framework/animation/sprite_animator.h"
 #include "platform/tween/node_tweens.h"
 #include "theme/kit.h"
@@ -45,11 +44,7 @@ Label& AddRarityCount(Node& row, int rarity) {
   const auto card =
       AddPicture(column, "Card", FighterDatabase::Instance().baseCardSprites.at(rarity)).Size(105, 140).Top();
   AddLabel(card, "Unknown", "?", Theme::Outlined(64)).Stretch({0, 0, 0, 14});
-  AddLabel(column, "Name", fmt::format("$$rarity_{}", rarity), Theme::SMALL)
-      .Wide()
-      .Top(144)
-      .OneLine()
-      .Tint(Parameters::Instance().rarityColors.at(rarity));
+  ShowRarity(AddLabel(column, "Name", {}, Theme::SMALL).Wide().Top(144).OneLine(), rarity);
   return AddLabel(column, "Count", {}, Theme::HEADING).Wide().Bottom().OneLine();
 }
 

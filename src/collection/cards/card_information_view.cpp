@@ -4,6 +4,7 @@
 
 #include "collection/cards/card_count_bar.h"
 #include "collection/cards/fighter_stats_view.h"
+#include "collection/cards/fighter_tile.h"
 #include "data/cards/card_face.h"
 #include "data/fighters/skill_database.h"
 #include "data/parameters/parameters.h"
@@ -22,11 +23,9 @@ constexpr float POPUP_SECONDS = 0.2f, POPUP_DIM = 0.9f;
 void CardInformationView::Set(CardPtr card) {
   data = std::move(card);
   parts.face.Set(*data);
-  const Color rarityColor = Parameters::Instance().rarityColors.at(data->Rarity());
   parts.nameText.SetText(data->Name());
-  parts.nameText.SetTint(rarityColor);
-  parts.rarityText.SetText(Tova::GetText(fmt::format("rarity_{}", data->Rarity())));
-  parts.rarityText.SetTint(rarityColor);
+  parts.nameText.SetTint(Parameters::Instance().rarityColors.at(data->Rarity()));
+  ShowRarity(parts.rarityText, data->Rarity());
   parts.explanationText.SetText(data->Explanation());
   parts.stats.Set({data->offence, data->hp, data->attackSpeed, data->speed, data->attackRange},
                   {data->staticIncreaseOffence, data->staticIncreaseHp, data->staticIncreaseAttackSpeed,

@@ -2,6 +2,8 @@
 
 #include "collection/cards/card_views_layout.h"
 #include "data/fighters/fighter_database.h"
+#include "data/parameters/parameters.h"
+#include "framework/core/message_database.h"
 #include "theme/basics.h"
 
 namespace Chainkeep {
@@ -29,6 +31,11 @@ Widget<FighterTile> AddFighterTile(Node& parent, std::string name) {
   Image& frame = AddPicture(tile, "Frame").Stretch();
   Image& portrait = AddPicture(tile, "Portrait").Size(166).Top(34);
   return tile.With<FighterTile>(glory, frame, portrait, *AddNode(tile, "Strip").Size(168, 46).Bottom(16));
+}
+
+void ShowRarity(Label& label, int rarity) {
+  label.SetText(Tova::GetText(fmt::format("rarity_{}", rarity)));
+  label.SetTint(Parameters::Instance().rarityColors.at(rarity));
 }
 
 }  // namespace Chainkeep

@@ -6,6 +6,7 @@
 namespace Chainkeep {
 
 class Image;
+class Label;
 
 /// A fighter kind as the collection, the store and the card boxes show it: its portrait in its rarity's
 /// frame, glowing if it is of the rarest, over a dark strip for a bar or a line of text.
@@ -31,5 +32,8 @@ class FighterTile final : public Component {
 
 /// Scale it for another size.
 Widget<FighterTile> AddFighterTile(Node& parent, std::string name = "Tile");
+
+/// Has the label name a rarity, in that rarity's colour.
+void ShowRarity(Label& label, int rarity);
 
 }  // namespace Chainkeep

@@ -8,7 +8,6 @@
 #include "collection/collection_home.h"
 #include "collection/fighters/level_up_rules.h"
 #include "data/fighters/fighter_database.h"
-#include "data/parameters/parameters.h"
 #include "data/popups/pop_motion.h"
 #include "data/save/save_data.h"
 #include "data/text/tag_processor.h"
@@ -47,8 +46,7 @@ void FighterInformationPopup::Set(EFighterKind newKind, LevelUpCallback onLevelU
   parts.tile.Set(kind);
   parts.nameText.SetText(fighter.Name());
   parts.explanationText.SetText(fighter.Explanation());
-  parts.rarityText.SetText(Tova::GetText(fmt::format("rarity_{}", fighter.rarity)));
-  parts.rarityText.SetTint(Parameters::Instance().rarityColors.at(fighter.rarity));
+  ShowRarity(parts.rarityText, fighter.rarity);
   parts.cardBar.SetProgressBar(record);
   parts.levelText.SetText(fmt::format("Lv.{}", record.level + 1));
 

@@ -68,7 +68,7 @@ void PlayerLevelUpSceneManager::ShowIncrease(int level) const {
   parts.increasePanel.SetActive(oldCards < newCards || oldCat < newCat);
   parts.increseInheritedCardsText.SetText(oldCards < newCards
                                               ? GetTextWith("carrying_on_num_increase", oldCards, newCards)
-                                              : GetTextWith("prime_cat_level_up", oldCat, newCat));
+                                              : GetTextWith("prime_cat_level_up", oldCat + 1, newCat + 1));
   PopIn(parts.increasePanel).SetDelay(0.4f);
 }
 

@@ -19,8 +19,7 @@ constexpr TextStyle NUMBER_STYLE{.size = 46,
                                  .minSize = 28,
                                  .lineHeight = 1};
 
-std::vector<Handle<Image>> AddSkillStars(Node& face) {
-  const auto ribbon = AddImage(face, "Ribbon", "cards/ribbon").Size(196, 44).At(0, -74);
+std::vector<Handle<Image>> AddSkillStars(Node& ribbon) {
   const auto row = AddRow(ribbon, "Skills", {.spacing = 2}).Stretch({0, 0, 0, 8});
   std::vector<Handle<Image>> stars(std::ranges::max(Parameters::Instance().numCommonSkillByRarity));
   for (auto& star : stars) star = AddPicture(row, "Star", "cards/star_empty").Size(32);
@@ -35,7 +34,7 @@ CardFace& CardFace::Create(Node& parent, std::string name) {
   Image& suitBase = AddPicture(face, "SuitBase").Stretch();
   Image& portrait = AddPicture(face, "Portrait").Size(152).At(2, 6);
   Image& frame = AddPicture(face, "Frame").Stretch();
-  auto stars = AddSkillStars(face);
+  Node& ribbon = AddImage(face, "Ribbon", "cards/ribbon").Size(196, 44).At(0, -74);
   const auto plate =
       AddImage(face, "NumberPlate", "cards/number_plate_wide").Size(PLATE_HEIGHT).TopLeft(-12, -12);
   return face.With<CardFace>(
@@ -48,28 +47,41 @@ CardFace& CardFace::Create(Node& parent, std::string name) {
             .number = AddLabel(plate, "Number", {}, NUMBER_STYLE).Stretch({9, 4, 9, 8}),
             .joker = AddPicture(plate, "Joker", "cards/joker").Size(52).At(0, 3).Hidden(),
             .level = AddLabel(face, "Level", {}, Theme::Outlined(19)).Size(64, 26).BottomLeft(8, 2).OneLine(),
-            .skillStars = std::move(stars)});
+            .skillRibbon = ribbon,
+            .skillStars = AddSkillStars(ribbon)});
 }
 
-void CardFace::Set(const FighterData& card) {
+void CardFace::ShowKind(EFighterKind kind) const {
   const auto& table = FighterDatabase::Instance();
-  parts.base.SetSprite(table.baseCardSprites.at(card.Rarity()));
-  parts.frame.SetSprite(table.baseCardOuterSprites.at(card.Rarity()));
-  parts.portrait.SetSprite(card.View().Portrait());
+  const FighterDataSource& fighter = table.Get(kind);
+  parts.base.SetSprite(table.baseCardSprites.at(fighter.rarity));
+  parts.frame.SetSprite(table.baseCardOuterSprites.at(fighter.rarity));
+  parts.portrait.SetSprite(fighter.View().Portrait());
 
-  const auto suit = static_cast<size_t>(card.Suit());
+  const auto suit = static_cast<size_t>(fighter.suit);
   parts.suitBase.SetSprite(table.suitCardBaseSprites.at(suit));
   parts.suit.SetSprite(table.suitSprites.at(suit));
   for (const Image* image : {&parts.suitBase, &parts.suit}) {
-    image->GetNode().SetActive(card.Suit() != EFighterSuit::none);
+    image->GetNode().SetActive(fighter.suit != EFighterSuit::none);
   }
+}
 
+void CardFace::Set(const FighterData& card) {
+  ShowKind(card.kind);
+  parts.skillRibbon.SetActive(true);
   SetNumber(card.GetNumberString());
   parts.level.SetText(fmt::format("Lv.{}", card.level + 1));
   for (int slot = 0; const auto& star : parts.skillStars) {
     star->GetNode().SetActive(slot < card.GetNumSkillSlot());
     star->SetSprite(slot++ < card.GetNumSkill() ? "cards/star" : "cards/star_empty");
   }
+}
+
+void CardFace::SetIllustration(EFighterKind kind, std::string_view numbers) {
+  ShowKind(kind);
+  parts.skillRibbon.SetActive(false);
+  parts.level.SetText({});
+  SetNumber(numbers);
 }
 
 void CardFace::SetNumber(std::string_view text) {
@@ -79,6 +91,7 @@ void CardFace::SetNumber(std::string_view text) {
   parts.number.GetNode().SetActive(!isJoker);
   parts.joker.SetActive(isJoker);
   parts.numberPlate.SetSize({isPair ? PAIR_PLATE_WIDTH : PLATE_HEIGHT, PLATE_HEIGHT});
+  parts.numberPlate.SetActive(!text.empty());
 }
 
 const std::string& CardFace::Number() const { return parts.number.GetText(); }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/kinds/fighter_kind.h"
 #include "platform/core/node.h"
 
 namespace Chainkeep {
@@ -29,12 +30,15 @@ class CardFace final : public Component {
     Label& number;
     Node& joker;
     Label& level;
+    Node& skillRibbon;
     std::vector<Handle<Image>> skillStars;
   };
 
   explicit CardFace(Parts parts) : parts(std::move(parts)) {}
 
   void Set(const FighterData& card);
+  /// Shows a kind instead of a card: no level or skills, and no plate if `numbers` is empty.
+  void SetIllustration(EFighterKind kind, std::string_view numbers);
   /// Takes a card's number string. The joker's "*" is drawn as a jester's cap.
   void SetNumber(std::string_view text);
   const std::string& Number() const;
@@ -42,6 +46,8 @@ class CardFace final : public Component {
   std::array<Handle<Node>, 2> NumberNodes() const;
 
  private:
+  void ShowKind(EFighterKind kind) const;
+
   Parts parts;
 };
 

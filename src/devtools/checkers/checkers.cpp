@@ -1,6 +1,8 @@
 #include "devtools/checkers/checkers.h"
 
+#include "collection/boxes/treasure_box_database.h"
 #include "devtools/console/console.h"
+#include "devtools/scene_setup.h"
 #include "platform/core/log.h"
 #include "platform/core/scenes.h"
 #include "platform/core/world.h"
@@ -74,6 +76,9 @@ void BuildCheckers(Node& scene) {
   console.AddAction("FindSprite", "Find picture", [&name, &checker = scene.Add<UsedSpriteChecker>()] {
     checker.checkName = name.GetText();
     checker.Check();
+  });
+  console.AddAction("BoxOdds", "Write the box odds", [] {
+    TreasureBoxDatabase::Instance().PrintProbabilities(Service<DeveloperOptions>().outputDir);
   });
   Spawn(scene, Service<Scenes>().LoadAsync("Boot"));
 }

@@ -2,6 +2,7 @@
 #include "data/popups/pop_up_window.h"
 #include "dungeon/tower/everyones_tower_scene_manager.h"
 #include "dungeon/tower/tower_views.h"
+#include "theme/double_tap.h"
 #include "theme/kit.h"
 #include "theme/screen_layer.h"
 
@@ -70,7 +71,7 @@ EveryonesTowerRankUpConditionView& AddConditions(Node& panel) {
 /// Returns the label of the free plays left.
 Label& AddStartButton(Node& page) {
   const auto start = AddButton(page, "Start", "").Size(400, 128).Bottom(28);
-  start->Clicked().ThrottleFirst(0.5f).Subscribe(page, [] { Manager::Instance().StartToEveryonesTower(); });
+  SingleClicks(*start).Subscribe(page, [] { Manager::Instance().StartToEveryonesTower(); });
   AddLabel(start, "Caption", "$$everyones_tower_start", Theme::Outlined(52))
       .Size(230, 80)
       .At(-58, 8)

@@ -19,6 +19,18 @@ int GetMaxLessIndex(const List& list, const T& value) {
 
 }  // namespace CollectionExtension
 
+namespace FindIndexExtension {
+
+/// The index of the first element that satisfies `predicate`, or -1.
+template <std::ranges::forward_range List, class Predicate>
+int FindIndex(const List& list, Predicate predicate) {
+  const auto found = std::ranges::find_if(list, predicate);
+  if (found == std::ranges::end(list)) return -1;
+  return static_cast<int>(std::ranges::distance(std::ranges::begin(list), found));
+}
+
+}  // namespace FindIndexExtension
+
 /// Logging that fits inside an expression.
 namespace PrintExtension {
 

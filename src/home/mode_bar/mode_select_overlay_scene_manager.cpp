@@ -18,23 +18,29 @@
 #include "services/ads/confirm_ad_reward_dialog.h"
 
 namespace Chainkeep {
+namespace {
 
 using Tova::LayerManager;
+
+Tova::Layer& PageOf(int index) {
+  return LayerManager::Instance().Find(ModeSelectOverlaySceneManager::PAGES.at(index).layerName);
+}
+
+}  // namespace
 
 void ModeSelectOverlaySceneManager::doAwake() {
   InvalidatePropertyTexts(false);
   MoveMarker(static_cast<int>(currentMode), 0);
   UpdateGuard();
   ConfirmAdRewardDialog::Instance().PropertyConsumed().Subscribe(*this,
-                                                                 [this] { InvalidatePropertyTexts(true); });
+                                                                 [this] { InvalidatePropertyTexts(false); });
   // After a run the bar may lie above its page on the stack.
   LayerManager::Instance().Find(LAYER_NAME).OnBack().Subscribe(*this, [this] {
-    PageOf(static_cast<int>(currentMode))->CallBackEvent();
+    PageOf(static_cast<int>(currentMode)).CallBackEvent();
   });
 }
 
 void ModeSelectOverlaySceneManager::Enter() {
-  for (int i = 0; i < std::ssize(PAGES); ++i) parts.modeSelectPanel[i]->SetInteractable(PageOf(i) != nullptr);
   InvalidatePropertyTexts(true);
   LayerManager::Instance().EnterImmediately(LAYER_NAME);
 }
@@ -58,11 +64,10 @@ void ModeSelectOverlaySceneManager::GoToMode(EMode mode) {
 
 void ModeSelectOverlaySceneManager::SlidePages(int from, int to) {
   for (int i = std::min(from, to); i <= std::max(from, to); ++i) {
-    Tova::Layer* page = PageOf(i);
-    if (!page) continue;
-    page->SetEnableCanvas(true);
-    page->Group().SetAlpha(1);  // It may have faded out for a run.
-    Node& node = page->GetNode();
+    Tova::Layer& page = PageOf(i);
+    page.SetEnableCanvas(true);
+    page.Group().SetAlpha(1);  // It may have faded out for a run.
+    Node& node = page.GetNode();
     const auto slot = [&](int selected) {
       return Vec3(node.Size().x * static_cast<float>(i - selected), 0, 0);
     };
@@ -88,16 +93,10 @@ void ModeSelectOverlaySceneManager::FinishSwitch(int from, int to) {
   // Entering it again would take the back key from a dialog that has opened meanwhile.
   if (const char* page = PAGES.at(to).layerName; !layers.IsContainInActives(page))
     layers.EnterImmediately(page);
-  for (int i = 0; i < std::ssize(PAGES); ++i) {
-    if (Tova::Layer* page = PageOf(i)) page->SetEnableCanvas(i == to);
-  }
+  for (int i = 0; i < std::ssize(PAGES); ++i) PageOf(i).SetEnableCanvas(i == to);
   currentMode = static_cast<EMode>(to);
   isTransitioningMode = false;
   UpdateGuard();
-}
-
-Tova::Layer* ModeSelectOverlaySceneManager::PageOf(int index) {
-  return LayerManager::Instance().TryFind(PAGES.at(index).layerName);
 }
 
 void ModeSelectOverlaySceneManager::InvalidatePropertyTexts(bool isSlide) {

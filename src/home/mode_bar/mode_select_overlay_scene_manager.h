@@ -13,13 +13,11 @@ class Image;
 class Label;
 class PlayerLevelView;
 namespace Tova {
-class Layer;
 class SlideNumberEffectController;
 }  // namespace Tova
 
 /// The mode bar: the tabs along the bottom, and the player's level and purse along the top. Its five pages
-/// are layers of other scenes, which lie side by side and slide when a tab is tapped. A tab whose page is not
-/// loaded is greyed out.
+/// are layers of other scenes, which lie side by side and slide when a tab is tapped.
 class ModeSelectOverlaySceneManager final : public Tova::SingletonComponent<ModeSelectOverlaySceneManager> {
  public:
   using EMode = EHomeMode;
@@ -76,8 +74,6 @@ class ModeSelectOverlaySceneManager final : public Tova::SingletonComponent<Mode
   Node& TabButton(EMode mode) const;
 
  private:
-  static Tova::Layer* PageOf(int index);
-
   void doAwake() override;
   void SlidePages(int from, int to);
   void MoveMarker(int index, float seconds);

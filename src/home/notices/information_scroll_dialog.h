@@ -15,6 +15,8 @@ class Sprite;
 /// One notice, opened: its text, its picture once that has arrived, and its gift.
 class InformationScrollDialog final : public Tova::SingletonComponent<InformationScrollDialog> {
  public:
+  static constexpr float OPEN_SECONDS = 0.25f, CLOSE_SECONDS = 0.2f;
+
   struct Parts {
     DialogFrame& frame;
     Label& titleText;

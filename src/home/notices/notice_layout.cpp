@@ -39,6 +39,8 @@ void BuildList(Node& screen) {
 void BuildDialog(Node& scene) {
   Node& layer = Tova::LayerManager::Instance().Find(DialogLayer::LAYER_NAME).GetNode();
   DialogFrame& frame = AddDialogFrame(layer, "NoticeDialog");
+  frame.openSeconds = InformationScrollDialog::OPEN_SECONDS;
+  frame.closeSeconds = InformationScrollDialog::CLOSE_SECONDS;
   Node& window = frame.Panel();
   AddRibbon(window, "Ribbon", "$$notice_title", ERibbon::blue).Width(420).Top(-36).Floating();
   const auto close = AddCloseButton(window).TopRight(-18, -22).Floating().Sound("");

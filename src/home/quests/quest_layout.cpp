@@ -29,7 +29,7 @@ void BuildRow(Node& row) {
       .progressText = AddLabel(progress, "Count", {}, Theme::SMALL).Stretch().OneLine(),
       .rewardDiamondText = AddReward(rewards, "Diamonds", "icons/diamond"),
       .rewardGoldText = AddReward(rewards, "Gold", "icons/gold"),
-      .getRewardButton = AddButton(claim, "Collect", "$$quest_receive", EButton::gold).Stretch().Sound(""),
+      .getRewardButton = AddButton(claim, "Collect", "$$quest_receive", EButton::gold).Stretch(),
       .doneMark = AddPicture(rewards, "Done", "icons/check").Size(48)});
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/component_extentions.h"
 #include "home/quests/quest.h"
 #include "platform/tween/node_tweens.h"
+#include "theme/double_tap.h"
 #include "theme/kit.h"
 
 namespace Chainkeep {
@@ -22,7 +23,7 @@ void Release(Node& from, std::string_view sprite, float sideways) {
 void QuestView::Init(Quest& shown, std::function<void()> onReceived) {
   quest = &shown;
   parts.icon.SetSprite(shown.Data().icon);
-  parts.getRewardButton.Clicked().Subscribe(*this, [this, onReceived = std::move(onReceived)] {
+  SingleClicks(parts.getRewardButton).Subscribe(*this, [this, onReceived = std::move(onReceived)] {
     if (!quest->ReceiveReward()) return;
     Celebrate();
     ApplyState();

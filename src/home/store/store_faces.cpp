@@ -3,7 +3,6 @@
 #include "collection/cards/card_count_bar.h"
 #include "collection/cards/fighter_tile.h"
 #include "data/fighters/fighter_database.h"
-#include "data/parameters/parameters.h"
 #include "data/save/save_data.h"
 #include "framework/core/message_database.h"
 #include "platform/storage/enum_name.h"
@@ -16,8 +15,7 @@ void DealFace::Set(const Store::StoreDailyDealItemData& deal) const {
   const FighterLevelData& record = SaveData::Data().FighterLevel(deal.kind);
   tile.Set(deal.kind);
   nameText.SetText(fighter.Name());
-  rarityText.SetText(Tova::GetText(fmt::format("rarity_{}", fighter.rarity)));
-  rarityText.SetTint(Parameters::Instance().rarityColors.at(fighter.rarity));
+  ShowRarity(rarityText, fighter.rarity);
   numberText.SetText(fmt::format("×{}", deal.quantity));
   levelText.SetText(fmt::format("Lv.{}", record.level + 1));
   progressBar.SetProgressBar(record);

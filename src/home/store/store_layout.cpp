@@ -7,6 +7,7 @@
 #include "home/store/store_confirm_dialog.h"
 #include "home/store/store_items.h"
 #include "home/store/store_scene_manager.h"
+#include "theme/double_tap.h"
 #include "theme/kit.h"
 #include "theme/screen_layer.h"
 
@@ -14,8 +15,6 @@ namespace Chainkeep {
 namespace {
 
 constexpr Vec2 DAILY_CELL{220, 348}, GOODS_CELL{220, 296};
-/// A second tap on a gold pack within this time is taken for a slip of the finger.
-constexpr float DOUBLE_TAP_SECONDS = 0.5f;
 
 Store::StoreDailyData& Lineup() { return SaveData::Data().StoreDaily(); }
 
@@ -139,7 +138,7 @@ std::vector<Item*> AddGoodsItems(Node& shelf, std::string_view name, size_t coun
   for (size_t i = 0; i < count; ++i) {
     const Plate plate = AddPlate(shelf, fmt::format("{}{}", name, i), "icons/diamond");
     Item& item = plate.button.With<Item>(AddGoods(plate));
-    plate.button->Clicked().ThrottleFirst(DOUBLE_TAP_SECONDS).Subscribe(item, [&item] { item.Purchase(); });
+    SingleClicks(*plate.button).Subscribe(item, [&item] { item.Purchase(); });
     items.push_back(&item);
   }
   return items;

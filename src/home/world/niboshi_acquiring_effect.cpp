@@ -7,7 +7,7 @@
 #include "platform/tween/node_tweens.h"
 #include "theme/basics.h"
 
-namespace Chainkeep {
+namespace Chainkeep::NiboshiAcquiringEffect {
 namespace {
 
 constexpr int MAX_ICONS = 16;
@@ -37,7 +37,7 @@ Sequence Fly(Image& icon, Vec3 target) {
 
 }  // namespace
 
-void PlayNiboshiAcquiringEffect(Node& parent, Vec3 target, int count, std::function<void()> onReach) {
+void Play(Node& parent, Vec3 target, int count, std::function<void()> onReach) {
   const int icons = std::min(count, MAX_ICONS);
   if (icons <= 0) return;
 
@@ -49,9 +49,9 @@ void PlayNiboshiAcquiringEffect(Node& parent, Vec3 target, int count, std::funct
       if (isLast) effect.Destroy();
       if (!isFirst) return;
       Tova::PlaySe("niboshiGet");
-      onReach();
+      if (onReach) onReach();
     });
   }
 }
 
-}  // namespace Chainkeep
+}  // namespace Chainkeep::NiboshiAcquiringEffect

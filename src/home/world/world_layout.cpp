@@ -9,6 +9,7 @@
 #include "home/world/home_scenery.h"
 #include "home/world/world_scene_manager.h"
 #include "services/economy/stamina_view.h"
+#include "theme/double_tap.h"
 #include "theme/kit.h"
 #include "theme/screen_layer.h"
 
@@ -83,7 +84,7 @@ void BuildHome(Node& screen) {
 
   Widget(AddStaminaView(page, {260, 44}).GetNode()).Bottom(306);
   const auto go = AddGoButton(page);
-  go->Clicked().ThrottleFirst(0.5f).Subscribe(screen, [] { Home().OnClickGoButton(); });
+  SingleClicks(*go).Subscribe(screen, [] { Home().OnClickGoButton(); });
   const auto video = AddShortcut(page, "Bonus", "icons/video", "$$home_relic_plus_one", EButton::gold);
   video.Bottom(168, 268).OnClick(screen, [] { Home().OnClickGoAdRewardButton(); });
   const auto bonus = AddPicture(page, "BonusEarned", "relics/comboAttackUpMinor").Bottom(170, 268);

@@ -89,6 +89,8 @@ void WorldSceneManager::UpdateAchievement() {
   parts.missionNotification.SetActive(isWaiting);
 }
 
+bool WorldSceneManager::IsPlayingTreasureBoxAnimation() const { return parts.treasureBoxAnimation.IsPlaying(); }
+
 void WorldSceneManager::UpdateQuest() {
   parts.questNotification.SetActive(QuestSceneManager::Instance().HasReceivableReward());
 }
@@ -125,7 +127,7 @@ void WorldSceneManager::AddTicket(int count, bool isEnableEffect) {
 }
 
 void WorldSceneManager::ShowTicketsGained(int count) {
-  PlayNiboshiAcquiringEffect(PopUpRoot::Front(), parts.treasureBoxRect.WorldPosition(), count,
+  NiboshiAcquiringEffect::Play(PopUpRoot::Front(), parts.treasureBoxRect.WorldPosition(), count,
                              [this] { UpdateTreasureTicket(); });
 }
 

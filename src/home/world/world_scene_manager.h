@@ -67,6 +67,8 @@ class WorldSceneManager final : public Tova::SingletonComponent<WorldSceneManage
   void OnClickShowDungeonInformation() const;
 
   int DungeonIndex() const { return dungeonIndex; }
+  /// Whether the milestones' cup wiggles, as it does while a reward waits.
+  bool IsPlayingTreasureBoxAnimation() const;
 
   // What the lessons point at.
   Node& StartButtonRect() const { return parts.startButton; }

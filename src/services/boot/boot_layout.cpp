@@ -1,7 +1,7 @@
+#include "data/cards/card_face.h"
 #include "data/dialogs/common_dialog_layout.h"
 #include "framework/core/config.h"
 #include "services/boot/boot_animation_controller.h"
-#include "services/card_picture.h"
 #include "theme/kit.h"
 #include "theme/screen_layer.h"
 
@@ -27,8 +27,9 @@ CanvasGroup& AddTitleLogo(Node& canvas) {
   constexpr std::array HAND{archer0, heavyWarrior0, primeCat, horse0, mage0};
   for (int i = 0; i < std::ssize(HAND); ++i) {
     const auto fan = static_cast<float>(i - 2);
-    const auto card = AddCardPicture(title, HAND[i], std::to_string(i + 1));
-    card.At(fan * 118, -270 - fan * fan * 11).Rotate(fan * -9).Scale(0.82f);
+    CardFace& card = CardFace::Create(title);
+    card.SetIllustration(HAND[i], std::to_string(i + 1));
+    Widget(card.GetNode()).At(fan * 118, -270 - fan * fan * 11).Rotate(fan * -9).Scale(0.82f);
   }
   AddLabel(title, "Version", fmt::format("v{}", CurrentBundleVersion::version), Theme::SMALL)
       .Tint(Theme::LILAC)

@@ -1,5 +1,5 @@
+#include "data/cards/card_face.h"
 #include "platform/storage/enum_name.h"
-#include "services/card_picture.h"
 #include "services/help/help_content_button.h"
 #include "services/help/help_pages.h"
 #include "services/help/help_scene_manager.h"
@@ -29,7 +29,7 @@ void AddFigure(Node& row, const HelpFigure& figure) {
       AddPicture(row, "Figure", figure.text).Size(figure.size, FIGURE_HEIGHT);
       break;
     case card:
-      AddCardPicture(addCell(116), figure.fighter, figure.text).Scale(CARD_SCALE);
+      CardFace::Create(addCell(116).SetLocalScale(CARD_SCALE)).SetIllustration(figure.fighter, figure.text);
       break;
     case ally:
       AddFighter(addCell(120), figure.fighter, "light");

@@ -33,7 +33,7 @@ std::array<int, 2> HelpNumbers(EHelpKind kind) {
     case EHelpKind::shuffle:
       return {tuning.resetDeckMana};
     case EHelpKind::win_and_rewards:
-      return {static_cast<int>(REST_RECOVER_AMOUNT)};
+      return {static_cast<int>(REST_RECOVER_AMOUNT), tuning.defaultRewardCards};
     case EHelpKind::mirrel_change:
       return {tuning.changeNumberSelectLimit};
     case EHelpKind::coffin_ticket:

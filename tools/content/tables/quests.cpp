@@ -1,4 +1,5 @@
 #include "content/table_rule.h"
+#include "framework/collections/collection_helpers.h"
 #include "home/quests/quest_database.h"
 #include "home/quests/quest_kinds.h"
 
@@ -25,10 +26,10 @@ size_t Parameter(const Row& row, std::string_view name) {
 
 /// The number after the first cell that speaks of both a reward and that currency; 0 without one.
 int Reward(const Row& row, std::string_view currency) {
-  const auto label = std::ranges::find_if(row.cells, [&](const std::string& cell) {
+  const int label = Tova::FindIndexExtension::FindIndex(row.cells, [&](const std::string& cell) {
     return cell.find("報酬") != std::string::npos && cell.find(currency) != std::string::npos;
   });
-  return label == row.cells.end() ? 0 : row.Get<int>(label - row.cells.begin() + 1);
+  return label < 0 ? 0 : row.Get<int>(label + 1);
 }
 
 QuestData FromRow(const Row& row) {
