@@ -8,6 +8,8 @@ namespace Chainkeep {
 inline constexpr float DOUBLE_TAP_SECONDS = 0.5f;
 
 /// The clicks of a button that pays or grants and stays usable afterwards, with a double tap counted once.
-inline Stream<> SingleClicks(const Button& button) { return button.Clicked().ThrottleFirst(DOUBLE_TAP_SECONDS); }
+inline Stream<> SingleClicks(const Button& button) {
+  return button.Clicked().ThrottleFirst(DOUBLE_TAP_SECONDS);
+}
 
 }  // namespace Chainkeep

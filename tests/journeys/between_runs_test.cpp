@@ -43,11 +43,7 @@ class BetweenRuns : public JourneyTest {
 
   void TapTwice(const std::string& button) {
     driver.Await(button);
-    driver.Press(button);
-    const Vec2 point = Service<Input>().Position();
-    driver.Release();
-    driver.Step(framesBetweenTaps);
-    driver.Tap(point);
+    driver.DoubleTap(button, framesBetweenTaps);
   }
 
   void OpenTab(const std::string& mode) {
@@ -109,6 +105,7 @@ TEST_P(BetweenRunsTapping, EverythingIsDoneOnceOutlastsARestartAndOnlyTheDaysThi
   const int levelUpPrice = *LevelUpPrice(Save().FighterLevel(horse0));
   LevelUpThroughAPlayerLevel();
   expectPurse(-levelUpPrice, 0);
+  Save().CurrentStamina() = 0;
   driver.Tap("Owned/horse0");
   driver.Tap("Buttons/Use");
   driver.Drag("Candidate", "Slot0");
@@ -168,8 +165,7 @@ TEST_P(BetweenRunsTapping, EverythingIsDoneOnceOutlastsARestartAndOnlyTheDaysThi
   };
 
   const std::string lineup = ToJson(Save().StoreDaily()), dailies = ToJson(Save().DailyQuestSaveDatas());
-  Save().CurrentStamina() = 0;
-  QuitAndReboot();
+  Boot();
   expectLastingThings();
   EXPECT_EQ(ToJson(Save().StoreDaily()), lineup);
   EXPECT_EQ(ToJson(Save().DailyQuestSaveDatas()), dailies);
@@ -205,7 +201,8 @@ class QuestProgress : public BetweenRuns {
   /// Since the last call. The kinds owned are left out, since boxes and deals bring them by chance.
   Gains Gained() {
     Gains gains;
-    for (const auto* quests : {&std::as_const(dailies), &QuestSceneManager::Instance().Book().Achievements()}) {
+    for (const auto* quests :
+         {&std::as_const(dailies), &QuestSceneManager::Instance().Book().Achievements()}) {
       for (const auto& quest : *quests) {
         const std::string& name = quest->Data().className;
         const int gain = quest->Actual() - std::exchange(seen[name], quest->Actual());
@@ -287,11 +284,11 @@ TEST_F(QuestProgress, FollowsTheDeedsOfARun) {
   // Jokers chain in any order. Each suit comes a different number of times.
   Gains expected{{"Combo", 10}, {"NumCardsInABattle", 10}, {"PutOnAllCards", 1}};
   std::vector<CardPtr>& deck = Run().PlayerStatus().deck.cards = {};
-  for (int copies = 0; const auto& [name, suit] : std::map<std::string, EFighterSuit>{
-                           {"PutOnClub", EFighterSuit::club},
-                           {"PutOnDiamond", EFighterSuit::diamond},
-                           {"PutOnHeart", EFighterSuit::heart},
-                           {"PutOnSpade", EFighterSuit::spade}}) {
+  for (int copies = 0;
+       const auto& [name, suit] : std::map<std::string, EFighterSuit>{{"PutOnClub", EFighterSuit::club},
+                                                                      {"PutOnDiamond", EFighterSuit::diamond},
+                                                                      {"PutOnHeart", EFighterSuit::heart},
+                                                                      {"PutOnSpade", EFighterSuit::spade}}) {
     const FighterDatabase& table = FighterDatabase::Instance();
     const EFighterKind kind = std::ranges::find(table.fighters, suit, &FighterDataSource::suit)->kind;
     expected[name] = ++copies;

@@ -47,12 +47,6 @@ class CardScreens : public SharedScenesTest {
     for (const char* path : paths) driver.Tap(path);
   }
 
-  void DoubleTap(const char* path) {
-    const Vec2 point = driver.Await(path).WorldRect().Center();
-    driver.Tap(point);
-    driver.Tap(point);
-  }
-
   static CardSelectSceneManager& Picker() { return CardSelectSceneManager::Instance(); }
 
   Deck deck;
@@ -73,12 +67,12 @@ TEST_F(CardScreens, SynthesisMergesTheTwoCardsThatAreShownOnce) {
   TapEach({"Card2", "Card3"});  // The last replaces the one before, on the first face.
   driver.Expect("Picked0/Number", "4");
   driver.Expect("Picked1/Number", "2");
-  DoubleTap("Yes");
+  driver.DoubleTap("Yes");
   driver.Await("Confirm");
   EXPECT_THAT(Numbers(), ElementsAre("1", "2/4", "3", "*"));
   driver.Expect("Information/Name", "Hunter");
   EXPECT_EQ(completions, 0);
-  DoubleTap("Confirm");
+  driver.DoubleTap("Confirm");
   driver.AwaitGone("CardSelect");
   EXPECT_EQ(merges, 1);
   EXPECT_EQ(completions, 1);

@@ -50,14 +50,6 @@ class Home : public JourneyTest {
     return url;
   }
 
-  void DoubleTap(const std::string& button) {
-    driver.AwaitUntil([&] { return driver.CanTap(button); }, button);
-    driver.Wait(0.5f);
-    const Vec2 point(driver.Find(button).WorldPosition());
-    driver.Tap(point);
-    driver.Tap(point);
-  }
-
   void AwaitMap() {
     driver.AwaitUntil([] { return std::ranges::count(OpenLayers(), "StageSelect") > 0; }, "the map");
   }
@@ -96,7 +88,7 @@ TEST_F(Home, SkippingTheTutorialGrantsWhatItWouldHave) {
   Boot();
   const SaveMainData before = Data();
   driver.Tap("Agree");
-  DoubleTap("CommonDialog/No");
+  driver.DoubleTap("CommonDialog/No");
 
   Boot();
   EXPECT_TRUE(driver.CanTap("Home/Go"));
@@ -178,7 +170,7 @@ TEST_F(Home, GoChargesOnceSpendsTheVideosBonusAndFeedsTheQuests) {
   driver.Await("Home/BonusEarned");
   EXPECT_FALSE(driver.IsVisible("Home/Bonus"));
 
-  DoubleTap("Home/Go");
+  driver.DoubleTap("Home/Go");
   AwaitMap();
   DungeonManager& run = DungeonManager::Instance();
   EXPECT_EQ(Data().CurrentStamina(), MAX_STAMINA - DUNGEON_STAMINA_CONSUMPTION);
@@ -220,7 +212,7 @@ TEST_F(Home, TicketsAreSavedBeforeTheyLandAndOpeningABoxCompletesADailyQuest) {
   EXPECT_TRUE(driver.IsVisible("Home/Quests/Badge"));
   driver.Tap("Home/Quests");
   driver.Tap("Quest/Tab1");
-  DoubleTap("DailyCatchSoul/Collect");
+  driver.DoubleTap("DailyCatchSoul/Collect");
   const int reward = QuestSceneManager::Instance().Book().Daily().front()->Data().rewardGolds;
   driver.Expect("ModeBar/Gold", std::to_string(gold + reward));
   driver.Tap("Quest/Close");
@@ -246,7 +238,7 @@ TEST_F(Home, NoticesListTheUnreadFirstAndGiveTheirGiftOnce) {
 
   driver.Tap("List/gift");
   driver.Expect("NoticeDialog/Title", "<b>Gift");
-  DoubleTap("NoticeDialog/Collect");
+  driver.DoubleTap("NoticeDialog/Collect");
   driver.Back();
   driver.Tap("Notice/Back");
   driver.Expect("ModeBar/Gold", "70");

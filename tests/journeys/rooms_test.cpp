@@ -52,12 +52,7 @@ class RoomsJourney : public JourneyTest {
   }
   void Take(int set) {
     driver.Tap(fmt::format("Picker/Set{}", set));
-    DoubleTap("Picker/Confirm");
-  }
-  void DoubleTap(const std::string& path) {
-    const Vec2 point = driver.Await(path).WorldRect().Center();
-    driver.Tap(path);
-    driver.Tap(point);
+    driver.DoubleTap("Picker/Confirm");
   }
   void PickCards(std::initializer_list<int> indexes) {
     for (const int index : indexes) driver.Tap(fmt::format("CardSelect/Card{}", index));
@@ -138,7 +133,7 @@ TEST_F(RoomsJourney, RerollsAreFreeThenForAVideoThenForDiamondsAndAQuitKeepsOnly
   Win();
   Take(1);
   driver.Expect("Reroll/Free", "Free 1");
-  DoubleTap("Picker/Reroll");
+  driver.DoubleTap("Picker/Reroll");
   EXPECT_EQ(Run().RewardShuffleCount(), 0);
   driver.Wait(1);
   EXPECT_FALSE(driver.IsVisible("HouseAd/Title")) << "the double tap went on to the video";
@@ -165,7 +160,7 @@ TEST_F(RoomsJourney, ATowerWinQueuesItsDeckAndRecordsNoMilestone) {
   DungeonStatus tower = Run().Status();
   tower.dungeonIndex = -1;
   Run().SetDungeon(tower, Run().CurrDungeon());
-  DoubleTap("Header/Skip");
+  driver.DoubleTap("Header/Skip");
   AwaitMap();
   EXPECT_THAT(SaveData::Data().EveryonesTowerPlayerDataForSending().decks, SizeIs(1));
   EXPECT_EQ(SaveData::Data().AchievedFloor(), -1);
@@ -232,7 +227,7 @@ TEST_F(RoomsJourney, AnEventRoomMakesTheSameOfferWhenItIsEnteredAgain) {
 
 TEST_F(RoomsJourney, ARouletteRunsUntilItIsHeldAndThenTwoStepsMore) {
   EnterEvent(EOccurenceKind::changeNumber);
-  DoubleTap("Answers/Yes");
+  driver.DoubleTap("Answers/Yes");
   PickCards({2});
   driver.Wait(5);
   const FighterData& spun = *Player().deck.cards[2];
@@ -291,7 +286,7 @@ TEST_F(RoomsJourney, APriceIsTruncatedPaidOnlyOnYesAndNeverKills) {
 
   Player().hp = 10;
   EnterEvent(EOccurenceKind::getRelic);
-  DoubleTap("Answers/Yes");
+  driver.DoubleTap("Answers/Yes");
   AwaitMap();
   EXPECT_THAT(Player().relics, SizeIs(1));
   EXPECT_EQ(Player().hp, 1);
@@ -342,7 +337,7 @@ TEST_F(RoomsJourney, ARestRoomHealsOrMergesButNotBoth) {
   enter();
   driver.Wait(1);
   EXPECT_FALSE(driver.IsVisible("Choices/Synthesis"));
-  DoubleTap("Choices/Heal");
+  driver.DoubleTap("Choices/Heal");
   AwaitMap();
   const LeaderStatus& saved = SavedRun().playerStatus;
   EXPECT_EQ(saved.hp, 550);

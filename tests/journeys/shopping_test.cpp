@@ -37,13 +37,6 @@ class Shopping : public JourneyTest {
     boxes.OnOpen().Subscribe(boxes, [this](ECurrency paid) { opened.push_back(paid); });
   }
 
-  void DoubleTap(const char* path) {
-    driver.Wait(0.5f);
-    const Vec2 point = driver.Find(path).WorldRect().Center();
-    driver.Tap(path);
-    driver.Tap(point);
-  }
-
   void FinishOpening() {
     driver.Tap("TreasureBox/Skip");
     driver.Await("Result/Close");
@@ -59,7 +52,7 @@ TEST_F(Shopping, ATicketBoxIsGrantedOnceAndSavedBeforeItsShowBegins) {
   const int gold = TreasureBoxDatabase::Instance().Get(ETreasureBox::normal).Gold(-1);
   driver.Tap("Home/CardBox");
   driver.Expect("Rarity3/Count", "×0~1");
-  DoubleTap("Detail/Open");
+  driver.DoubleTap("Detail/Open");
   driver.Back();
   driver.Wait(4);
   EXPECT_TRUE(driver.IsVisible("Capture/Trap"));
@@ -141,7 +134,7 @@ TEST_F(Shopping, ADiamondBoxCountsOnlyOnceItIsPaidFor) {
   EXPECT_TRUE(driver.CanTap("Detail/Close"));
 
   Save().Diamonds().Set(2 * price, 0);
-  DoubleTap("Detail/Open");
+  driver.DoubleTap("Detail/Open");
   FinishOpening();
   EXPECT_THAT(opened, ElementsAre(ECurrency::diamonds));
   EXPECT_EQ(Save().Diamonds().TotalNum(), price);
@@ -163,7 +156,7 @@ TEST_F(Shopping, ADealAndAGoldPackAreEachBoughtOnceAndLastUntilMidnight) {
   driver.Tap("Pack0");
   driver.Tap("Pack0");
   driver.Tap("Deal0");
-  DoubleTap("StoreConfirm/Confirm");
+  driver.DoubleTap("StoreConfirm/Confirm");
   driver.Expect("StoreConfirm/Purchased", "Purchased");
   Boot();
   EXPECT_EQ(Gold(), pack.numGolds - 1);
@@ -182,7 +175,7 @@ TEST_F(Shopping, EachKindOfFreeItemIsGivenOnce) {
     Save().StoreDaily().freeItemData = {.kind = kind, .quantity = 20};
     driver.Tap("ModeBar/store");
     driver.Tap("FreeItem");
-    DoubleTap("StoreConfirm/Confirm");
+    driver.DoubleTap("StoreConfirm/Confirm");
   };
   take(EFreeRewardKind::golds);
   driver.Tap("StoreConfirm/Close");
@@ -261,12 +254,12 @@ TEST_F(Shopping, OfferingsAreExplainedOnceAndBoughtLevelByLevelToTheTop) {
   driver.Tap("ModeBar/offering");
   driver.Tap("hpUp");
   driver.Expect("OfferingConfirm/Increase", "+10%/+20%/+30%\n↓\n+11%/+22%/+33%");
-  DoubleTap("OfferingConfirm/Confirm");
+  driver.DoubleTap("OfferingConfirm/Confirm");
   driver.AwaitGone("OfferingConfirm/Confirm", 1);
   EXPECT_EQ(driver.TextOf("hpUp/Level"), "×1");
 
   driver.Tap("hpUp");
-  DoubleTap("OfferingConfirm/Confirm");
+  driver.DoubleTap("OfferingConfirm/Confirm");
   driver.Expect("hpUp/Price", "MAX");
   driver.Wait(1);
   driver.Tap("offenceUp");

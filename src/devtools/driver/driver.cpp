@@ -131,6 +131,14 @@ void Driver::Tap(const Target& target) {
   Release();
 }
 
+void Driver::DoubleTap(const Target& target, int framesBetween) {
+  Press(target);
+  const Vec2 point = Service<Input>().Position();
+  Release();
+  Step(framesBetween);
+  Tap(point);
+}
+
 void Driver::LongPress(const Target& target, float seconds) {
   Press(target);
   Wait(seconds);

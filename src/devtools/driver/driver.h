@@ -61,6 +61,8 @@ class Driver {
   // is there.
 
   void Tap(const Target& target);
+  /// The second tap lands on the same point, whatever is there by then.
+  void DoubleTap(const Target& target, int framesBetween = 0);
   void LongPress(const Target& target, float seconds = 1.1f);
   /// Comes to rest before it lets go, so a list does not coast.
   void Drag(const Target& from, const Target& to, int frames = 6);

@@ -6,6 +6,7 @@
 #include "framework/core/config.h"
 #include "framework/layers/layer_manager.h"
 #include "framework/sound/sound_controls.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 
@@ -29,6 +30,7 @@ void ConfigureSceneManager::Enter() {
 
 void ConfigureSceneManager::Exit() {
   Tova::PlaySe("slide");
+  Service<Preferences>().Flush();
   Tova::LayerManager::Instance().Exit(LAYER_NAME, Tova::EMoveType::fade);
 }
 

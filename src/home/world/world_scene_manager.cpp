@@ -89,7 +89,9 @@ void WorldSceneManager::UpdateAchievement() {
   parts.missionNotification.SetActive(isWaiting);
 }
 
-bool WorldSceneManager::IsPlayingTreasureBoxAnimation() const { return parts.treasureBoxAnimation.IsPlaying(); }
+bool WorldSceneManager::IsPlayingTreasureBoxAnimation() const {
+  return parts.treasureBoxAnimation.IsPlaying();
+}
 
 void WorldSceneManager::UpdateQuest() {
   parts.questNotification.SetActive(QuestSceneManager::Instance().HasReceivableReward());
@@ -128,7 +130,7 @@ void WorldSceneManager::AddTicket(int count, bool isEnableEffect) {
 
 void WorldSceneManager::ShowTicketsGained(int count) {
   NiboshiAcquiringEffect::Play(PopUpRoot::Front(), parts.treasureBoxRect.WorldPosition(), count,
-                             [this] { UpdateTreasureTicket(); });
+                               [this] { UpdateTreasureTicket(); });
 }
 
 void WorldSceneManager::OnClickGoButton() {
