@@ -76,6 +76,9 @@ void AddDeveloperOptions(CLI::App& app, CommandLine& line) {
   app.add_flag_callback(
       "--wealthy", [&] { options.prepareRecord = MakeWealthy; },
       "The same, with plenty of gold, diamonds and tickets");
+  app.add_flag_callback(
+      "--veteran", [&] { options.prepareRecord = MakeVeteran; },
+      "The same, with every fighter owned and every dungeon cleared");
   app.add_option("--scene", options.scene, "Start with this scene")->option_text("NAME");
   app.add_option("--script", line.script, "Run driver commands and quit; - is standard input")
       ->option_text("FILE");

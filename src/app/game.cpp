@@ -4,7 +4,10 @@
 
 #include "app/folders.h"
 #include "app/game_scenes.h"
+#include "collection/fighters/level_up_rules.h"
 #include "data/boot/system_manager.h"
+#include "data/parameters/parameters.h"
+#include "data/runs/dungeon_info.h"
 #include "data/save/save_data.h"
 #include "platform/core/random.h"
 #include "platform/core/scenes.h"
@@ -50,6 +53,20 @@ void MakeWealthy() {
   save.Diamonds().Set(MAX_POSSESSING_DIAMOND / 2, 0);
   save.NumTreasureTickets() = 10 * NUM_TICKETS_FOR_TREASURE;
   save.OpeningCardBoxCount() = std::max(2, save.OpeningCardBoxCount());
+}
+
+void MakeVeteran() {
+  constexpr int FIGHTER_LEVEL = 9, NUM_CARDS = 999, PLAYER_LEVEL = 10;
+  MakeWealthy();
+  SaveMainData& save = SaveData::Data();
+  for (const DungeonInfo& dungeon : BasicDungeonDatabase::Instance().dungeon) {
+    for (const EFighterKind kind : dungeon.fighters)
+      save.FighterLevel(kind) = {.kind = kind, .level = FIGHTER_LEVEL, .isNew = false, .numCards = NUM_CARDS};
+  }
+  const auto& exp = Parameters::Instance().playerExpTable;
+  save.TotalExp() = std::reduce(exp.begin(), exp.begin() + PLAYER_LEVEL + 1) - 1;
+  UpdatePrimeCatLevel();
+  save.AchievedDungeon() = MAX_DUNGEON - 1;
 }
 
 Game::Game(const GameOptions& options) : world(FindContentDir()) {

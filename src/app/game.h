@@ -45,6 +45,8 @@ struct GameOptions {
 void SkipTutorials();
 /// The same for one who is also past the first two card boxes, and can afford whatever is for sale.
 void MakeWealthy();
+/// The same for one who has cleared every dungeon, owns every fighter and is about to gain a level.
+void MakeVeteran();
 
 /// The whole game: a world with its services set up and its first scene loaded. Destroying it without Quit()
 /// is like killing the process.

@@ -84,6 +84,8 @@ bool RunLine(Driver& driver, Words words, std::ostream& output, const SaveScreen
     output << driver.Tree() << std::flush;
   } else if (command == "shot") {
     saveScreenshot(words.Next());
+    if (const std::string tree = driver.Tree(); tree.find("[overflows]") != std::string::npos)
+      throw DriverError("a text overflows\nOn screen:\n" + tree);
   } else if (command != "quit") {
     throw DriverError("there is no such command");
   }

@@ -4,6 +4,7 @@
 #include "battle/screen/battle_scene_manager.h"
 #include "battle/view/fields/fields_view_manager.h"
 #include "data/boot/system_manager.h"
+#include "data/dialogs/common_dialog_manager.h"
 #include "data/parameters/parameters.h"
 #include "data/save/save_data.h"
 #include "dungeon/events/occurence_scene_manager.h"
@@ -11,11 +12,13 @@
 #include "dungeon/rewards/reward_roll.h"
 #include "dungeon/run/dungeon_manager.h"
 #include "dungeon/run/overlay_dungeon_ui_view.h"
+#include "framework/core/message_database.h"
 #include "platform/core/scenes.h"
 #include "platform/core/timers.h"
 #include "platform/storage/file_layer.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file_store.h"
+#include "services/loading/loading_scene_manager.h"
 
 namespace Chainkeep {
 namespace {
@@ -24,6 +27,13 @@ constexpr int SAMPLE_FLOOR = 6;
 
 DungeonManager& Run() { return DungeonManager::Instance(); }
 StageSelectSceneManager& Map() { return StageSelectSceneManager::Instance(); }
+
+void EndSampleBattle(bool isLost) {
+  BattleSceneManager& battle = BattleSceneManager::Instance();
+  battle.ObserveBattleBegun().Take(1).Delay(1).Subscribe(
+      battle, [&battle, isLost] { battle.LoseImmediatelyForDebug(isLost); });
+  Map().GoToBattle(Run().CurrStage());
+}
 
 /// Leaves the map in view for a moment before the next room.
 Task<> RoomLeft() {
@@ -69,8 +79,32 @@ Task<> TourRest() {
   }
 }
 
+/// What only a mishap shows: the waits for two seconds each, the notices until they are closed, and a defeat.
+Task<> TourMishaps() {
+  StandInSampleRoom(EStageType::normal, SAMPLE_FLOOR);
+  Map().Enter();
+  LoadingSceneManager& loading = LoadingSceneManager::Instance();
+  for (const auto type : {LoadingSceneManager::EType::loading, LoadingSceneManager::EType::connecting}) {
+    loading.Enter(2, type);
+    loading.Exit();
+    co_await loading.OnExit();
+    co_await Delay(1);
+  }
+  CommonDialogManager& dialog = CommonDialogManager::Instance();
+  for (const char* key : {"ask_new_version", "login_error", "purchase_failed", "ad_error"}) {
+    Subject<> closed;
+    dialog.SetExitCompleteCallback([&closed] { closed.Emit(); });
+    dialog.SetDialog(Tova::GetText(key), {}, {});
+    dialog.EnterOkDialog();
+    co_await closed;
+    co_await NextFrame();
+  }
+  Map().Exit();
+  EndSampleBattle(true);
+}
+
 /// A player who owns every kind, and whose progress these rooms cannot raise.
-void MakeVeteran() {
+void MakeSamplePlayer() {
   SaveMainData& record = SaveData::Data();
   SaveData::Instance().FinishAllTutorial();
   record.HasConfirmedTermsOfService() = true;
@@ -85,7 +119,7 @@ void BootInto(Node& scene, Task<> (*tour)()) {
   Service<Preferences>().Open(files);
   Service<SaveFileStore>().Open(files);
   BootPlan& plan = Service<BootPlan>();
-  plan.prepareRecord = MakeVeteran;
+  plan.prepareRecord = MakeSamplePlayer;
   plan.enterHome = [&scene, tour] {
     StartSampleRun();
     Spawn(scene, [tour]() -> Task<> {
@@ -121,12 +155,7 @@ void StandInSampleRoom(EStageType type, int floor, int seed) {
   Map().Exit();
 }
 
-void WinSampleBattle() {
-  BattleSceneManager& battle = BattleSceneManager::Instance();
-  battle.ObserveBattleBegun().Take(1).Delay(1).Subscribe(
-      battle, [&battle] { battle.LoseImmediatelyForDebug(false); });
-  Map().GoToBattle(Run().CurrStage());
-}
+void WinSampleBattle() { EndSampleBattle(false); }
 
 void ForgetRewardLessons() {
   const auto forgotten = static_cast<int>(ETutorial::tutorialFirstDungeonTry | ETutorial::mirrelChange);
@@ -146,6 +175,7 @@ void RegisterSampleRooms(Scenes& scenes) {
   add("RewardLessons", TourRewardLessons);
   add("Events", TourEvents);
   add("Rest", TourRest);
+  add("Mishaps", TourMishaps);
 }
 
 }  // namespace Chainkeep

@@ -19,7 +19,7 @@ void ForgetRewardLessons();
 /// From now on every pick is between these two.
 void OfferOnly(EBattleRewardKind left, EBattleRewardKind right);
 
-/// "Rewards", "RewardLessons", "Events" and "Rest" each go through a few rooms, on a save of their own.
+/// "Rewards", "RewardLessons", "Events", "Rest" and "Mishaps" each go through a few screens, on their own save.
 void RegisterSampleRooms(Scenes& scenes);
 
 }  // namespace Chainkeep
