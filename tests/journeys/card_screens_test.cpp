@@ -119,7 +119,7 @@ TEST_F(CardScreens, ThePickerGrowsWithTheDeckAndShowsWhatItsCallerDidToThePick) 
   });
   Picker().OnDirectionCompletedObservable().Subscribe(Picker(), complete);
   TapEach({"Card0", "No", "Card39", "Yes"});
-  driver.Expect("Information/Skill0/Name", "Skill:1 HP Up I");
+  driver.Expect("Information/Skill0/Name", "Skill:1 HP I");
   driver.Expect("Stats/hp/Increase", fmt::format("+{}", static_cast<int>(deck.cards[39]->staticIncreaseHp)));
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(driver.CanTap("Card38"));
