@@ -12,6 +12,9 @@ namespace {
 
 /// The line breaker would let these start a line; Japanese typesetting does not.
 constexpr std::u32string_view NEVER_FIRST = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー～";
+constexpr std::u32string_view PHRASE_ENDS = U"を、。！？・）」…-/";
+/// A line ends with a phrase rather than inside one, unless that leaves less of its width filled than this.
+constexpr float LEAST_FILL = 0.45f;
 /// How far the middle of a capital or a kanji lies above the baseline, as a multiple of the size.
 constexpr float MIDLINE = 0.38f;
 /// Lets a text fit the very box that was measured for it, whatever the rounding; in units.
@@ -19,6 +22,14 @@ constexpr float FIT_SLACK = 0.05f;
 constexpr float SHRINK_STEP = 0.95f;
 
 bool IsBlank(char32_t code) { return code <= U' ' || code == U'　'; }
+
+bool IsHiragana(char32_t code) { return code >= U'ぁ' && code <= U'ゖ'; }
+
+/// Japanese has no spaces, but a phrase ends where its hiragana give way to the next word, or at punctuation.
+bool EndsPhrase(char32_t code, char32_t next) {
+  if (PHRASE_ENDS.find(code) != PHRASE_ENDS.npos || IsBlank(code)) return true;
+  return IsHiragana(code) && !IsHiragana(next) && code != U'お' && code != U'ご';
+}
 
 /// For each letter, whether a line may end after it.
 std::vector<bool> FindBreaks(const std::vector<Letter>& letters) {
@@ -65,15 +76,18 @@ void TextLayout::Place(const std::vector<Letter>& source, const std::vector<bool
 
   const auto endOfLine = [&](size_t begin) {
     float pen = 0;
-    size_t lastBreak = begin;
+    size_t lastBreak = begin, lastPhrase = begin;
     for (size_t i = begin; i < source.size(); ++i) {
       if (source[i].code == U'\n') return i + 1;
       pen += advance(source[i]);
       if (pen > width && i > begin && !IsBlank(source[i].code)) {
+        if (lastPhrase != begin) return lastPhrase;
         cutsWord |= lastBreak == begin;
         return lastBreak == begin ? i : lastBreak;
       }
-      if (breaks[i]) lastBreak = i + 1;
+      if (!breaks[i]) continue;
+      lastBreak = i + 1;
+      if (pen >= width * LEAST_FILL && EndsPhrase(source[i].code, source[i + 1].code)) lastPhrase = i + 1;
     }
     return source.size();
   };

@@ -28,6 +28,8 @@ TEST_F(TextTest, WrapsByTheRulesOfBothLanguages) {
   EXPECT_THAT(Lines("あいう。え", 31), ElementsAre("あい", "う。え"));
   EXPECT_THAT(Lines("あいカード", 31), ElementsAre("あい", "カード"));
   EXPECT_THAT(Lines("あいちょう", 31), ElementsAre("あい", "ちょう"));
+  EXPECT_THAT(Lines("敵の砦のダメージ", 61), ElementsAre("敵の砦の", "ダメージ"));
+  EXPECT_THAT(Lines("のファイターたち", 61), ElementsAre("のファイター", "たち"));
   EXPECT_THAT(Lines("WWW", 1), ElementsAre("W", "W", "W"));
 }
 
