@@ -63,13 +63,13 @@ Task<> ChantFieldView::ShowBreak() {
 }
 
 Widget<ChantFieldView> AddChantFieldView(Node& parent, Battle& battle) {
-  const auto view = AddPanel(parent, "Chain", EPanel::well).Size(300, 60);
+  const auto view = AddPanel(parent, "Chain", EPanel::well).Size(316, 60);
   const auto addNeighbour = [&](std::string name, int step) {
     const auto x = static_cast<float>(step);
     Image& link = AddPicture(view, "Link", "table/chain_link").Size(60, 30).At(56 * x, 0);
     Label& text = AddLabel(view, std::move(name), {}, Theme::Outlined(32))
-                      .Size(60, 48)
-                      .At(115 * x, 1)
+                      .Size(56, 48)
+                      .At(121 * x, 1)
                       .OneLine()
                       .Tint(Theme::GOLD);
     return ChantFieldView::Neighbour{step, text, link};

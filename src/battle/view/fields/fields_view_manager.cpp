@@ -4,11 +4,21 @@
 #include "platform/core/timers.h"
 
 namespace Chainkeep {
+namespace {
+
+/// The feet of the props around the painting, from the farthest. A tall or wide window shows them.
+constexpr Vec2 OUTSKIRTS[]{{30, 150},   {190, 128},  {350, 160},  {520, 132},  {680, 154},  {104, 44},
+                           {616, 48},   {-84, -90},  {800, -110}, {-70, -270}, {794, -290}, {-88, -450},
+                           {806, -470}, {-72, -630}, {792, -650}, {-86, -820}, {804, -830}};
+
+}  // namespace
 
 void FieldModel::Set(int zone, EFieldModel model) {
   constexpr std::array NAMES{"normal", "elite", "boss"};
   painting = Sprite::Find(fmt::format("fields/zone{}/{}", zone, NAMES.at(static_cast<size_t>(model))));
   ground = Sprite::Find(fmt::format("fields/zone{}/ground", zone));
+  for (size_t i = 0; i < props.size(); ++i)
+    props[i] = Sprite::Find(fmt::format("fields/zone{}/map_tall{}", zone, i));
 }
 
 void FieldModel::Draw(DrawList& list) const {
@@ -25,6 +35,11 @@ void FieldModel::Draw(DrawList& list) const {
     if (list.IsVisible(rect)) list.DrawTiled(ground, rect, WHITE, -rect.min / ground.Size());
   }
   list.DrawSprite(painting, {{0, -SIZE.y}, SIZE});
+  for (size_t i = 0; const Vec2 foot : OUTSKIRTS) {
+    const Sprite& prop = props[i++ % props.size()];
+    const Rect rect{foot - prop.Size() * prop.Pivot(), prop.Size()};
+    if (list.IsVisible(rect)) list.DrawSprite(prop, rect);
+  }
 }
 
 void FieldsViewManager::LoadZoneModels(int zone) {

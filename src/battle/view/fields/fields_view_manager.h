@@ -8,7 +8,7 @@ namespace Chainkeep {
 
 enum class EFieldModel { Normal, Elite, Boss, max };
 
-/// A field's painting, in canvas units from its top left corner, with its ground laid all around it.
+/// A field's painting, in canvas units from its top left corner, with ground and props all around it.
 class FieldModel final : public Drawable {
  public:
   void Set(int zone, EFieldModel model);
@@ -18,6 +18,7 @@ class FieldModel final : public Drawable {
 
  private:
   Sprite painting, ground;
+  std::array<Sprite, 4> props;
 };
 
 /// Chooses the ground of the battles: by the run's zone, and by the kind of the room. Until a zone is loaded

@@ -100,9 +100,9 @@ WaveView& AddWaveView(Node& parent) {
                       .Size(ICON_SIZE, ICON_SIZE + 2 * BETWEEN_FIGHTERS)
                       .Bottom(0, Field::LaneX(lane) * FieldPicture::UNITS_ACROSS);
   }
-  TextStyle style = Theme::Outlined(76);
+  TextStyle style = Theme::Outlined(54);
   style.lineHeight = 1;
-  style.outlineWidth = 10;
+  style.outlineWidth = 7;
   Label& banner =
       AddLabel(view, "Banner", {}, style).Size(520, 220).At(0, FieldPicture::OnCanvas({0, 430}).y).Scale(0);
   return view.With<WaveView>(banner, lines, *columns.With<WaveFighterPositionAdjuster>(-COLUMNS_BELOW_TOP));
