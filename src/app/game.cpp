@@ -56,7 +56,7 @@ void MakeWealthy() {
 }
 
 void MakeVeteran() {
-  constexpr int FIGHTER_LEVEL = 9, NUM_CARDS = 999, PLAYER_LEVEL = 10;
+  constexpr int FIGHTER_LEVEL = 9, NUM_CARDS = 90, PLAYER_LEVEL = 10;
   MakeWealthy();
   SaveMainData& save = SaveData::Data();
   for (const DungeonInfo& dungeon : BasicDungeonDatabase::Instance().dungeon) {

@@ -1,9 +1,11 @@
 #include "theme/frames.h"
 
-namespace Chainkeep {
+#include "theme/sky.h"
 
-ScreenFrame AddScreenFrame(Node& screen, std::string_view title, EBackground tint) {
-  AddBackground(screen, tint);
+namespace Chainkeep {
+namespace {
+
+ScreenFrame AddHeaderAndBody(Node& screen, std::string_view title) {
   Node& safe = AddNode(screen, "Frame").Stretch().With<SafeArea>();
   Node& body = AddNode(safe, "Body").Stretch({0, ScreenFrame::HEADER_HEIGHT, 0, 0});
   Node& header = AddNode(safe, "Header").Height(ScreenFrame::HEADER_HEIGHT).Top().Wide();
@@ -12,6 +14,18 @@ ScreenFrame AddScreenFrame(Node& screen, std::string_view title, EBackground tin
           .header = header,
           .title = AddLabel(header, "Title", title, Theme::TITLE).Stretch({120, 8, 120, 16}).OneLine(),
           .back = AddIconButton(header, "Back", "icons/back", EButton::secondary).Left(Theme::GAP, 4)};
+}
+
+}  // namespace
+
+ScreenFrame AddScreenFrame(Node& screen, std::string_view title, EBackground tint) {
+  AddBackground(screen, tint);
+  return AddHeaderAndBody(screen, title);
+}
+
+ScreenFrame AddScreenFrame(Node& screen, std::string_view title, ESky sky) {
+  AddSky(screen, sky);
+  return AddHeaderAndBody(screen, title);
 }
 
 PopupFrame AddPopupFrame(Node& screen, std::string_view title, Vec2 size, EPanel kind) {

@@ -19,15 +19,15 @@ float PanelHeight(ECardCaption caption) {
 }
 
 std::vector<Handle<Label>> AddSkillCaptions(Node& plate) {
-  constexpr float TOP = 54, PITCH = 21;
+  constexpr float TOP = 52, PITCH = 24;
   std::vector<Handle<Label>> lines;
   for (int slot = 0; slot < MostSkillSlots(); ++slot) {
     const auto strip = AddImage(plate, fmt::format("Skill{}", slot), "ui/panel_flat");
-    strip.Tint(Theme::OUTLINE.WithAlpha(0.55f)).Height(PITCH - 2).Top(TOP + PITCH * slot).Wide(8);
+    strip.Tint(Theme::OUTLINE.WithAlpha(0.4f)).Height(PITCH - 2).Top(TOP + PITCH * slot).Wide(6);
     strip->borderScale = 0.3f;
-    TextStyle style = Theme::Inked(17);
+    TextStyle style = Theme::Inked(21);
     style.color = Theme::CREAM;
-    lines.emplace_back(AddLabel(strip, "Text", {}, style).Stretch({-3, -3, 2, -2}).AlignLeft().OneLine());
+    lines.emplace_back(AddLabel(strip, "Text", {}, style).Stretch({-5, -4, 2, -3}).AlignLeft().OneLine());
   }
   return lines;
 }

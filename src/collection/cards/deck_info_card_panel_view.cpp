@@ -18,7 +18,8 @@ namespace {
 std::string SkillLine(EFighterSkillKind kind) {
   const SkillData* skill = SkillDatabase::Instance().Find(kind);
   if (kind == EFighterSkillKind::none || !skill) return {};
-  return fmt::format("・{}({})", skill->Name(), Parameters::Instance().skillRarityStrings.at(skill->rarity));
+  return fmt::format("・{}<size=70%>({})</size>", skill->Name(),
+                     Parameters::Instance().skillRarityStrings.at(skill->rarity));
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ void RelicFace::Show(const RelicData& relic, int level) const {
   image.SetSprite(relic.sprite);
   nameText.SetText(relic.Name());
   nameText.SetTint(Parameters::Instance().rarityColors.at(relic.rarity));
-  explanationText.SetText(relic.GetExplanation(level, true));
+  std::string text = relic.GetExplanation(level, true);
+  // The last line is the size of the effect: what two offers are compared by.
+  if (!relic.parameters.empty()) text.insert(text.rfind('\n') + 1, "<size=130%><color=#84e05c>+");
+  explanationText.SetText(std::move(text));
 }
 
 void RelicInformationView::Set(ERelicKind kind, int level) {

@@ -61,15 +61,14 @@ RelicInformationView& AddRelicInformation(Node& parent) {
   });
 }
 
-RelicCardPanelView& AddRelicCardPanel(Node& parent) {
-  const auto card =
-      AddPanel(parent, "RelicCard", EPanel::slate).Size(RELIC_CARD_PANEL_SIZE.x, RELIC_CARD_PANEL_SIZE.y);
-  Node& well = AddPanel(card, "Well", EPanel::well).Stretch({14, 246, 14, 20});
+RelicCardPanelView& AddRelicCardPanel(Node& parent, float width) {
+  const auto card = AddPanel(parent, "RelicCard", EPanel::slate).Size(width, RELIC_CARD_PANEL_SIZE.y);
+  Node& well = AddPanel(card, "Well", EPanel::well).Stretch({12, 228, 12, 18});
   return card.With<RelicCardPanelView>(RelicFace{
-      .image = AddLitRelic(card, 128).Top(26),
-      .nameText = AddLabel(card, "Name").Top(160).Wide(16).OneLine(),
-      .levelText = AddLabel(card, "Level", {}, Theme::Outlined(24)).Top(202).Wide(16).Tint(Theme::GOLD),
-      .explanationText = AddLabel(well, "Explanation", {}, Theme::SMALL).Stretch({12, 8}),
+      .image = AddLitRelic(card, 128).Top(24),
+      .nameText = AddLabel(card, "Name").Top(152).Wide(16).OneLine(),
+      .levelText = AddLabel(card, "Level", {}, Theme::Outlined(24)).Top(190).Wide(16).Tint(Theme::GOLD),
+      .explanationText = AddLabel(well, "Explanation", {}, Theme::Outlined(23)).Stretch({8, 6}),
   });
 }
 

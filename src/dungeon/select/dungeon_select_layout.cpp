@@ -3,6 +3,7 @@
 #include "dungeon/select/dungeon_select_scene_manager.h"
 #include "theme/kit.h"
 #include "theme/screen_layer.h"
+#include "theme/sky.h"
 
 namespace Chainkeep {
 namespace {
@@ -26,7 +27,7 @@ void AddCell(Node& list, int index) {
 void BuildDungeonSelectScene(Node& scene) {
   constexpr float LIST_Y = 150;
   Node& screen = AddLayer(scene, DungeonSelectSceneManager::LAYER_NAME, EDrawOrder::overModeBar);
-  const ScreenFrame frame = AddScreenFrame(screen, "$$dungeon_select_title", EBackground::blue);
+  const ScreenFrame frame = AddScreenFrame(screen, "$$dungeon_select_title", ESky::day);
   AddRays(frame.body).Size(760).At(0, LIST_Y).Tint(Theme::CREAM.WithAlpha(0.4f));
   SnapList& list = AddSnapList(frame.body, "Dungeons", 370).Stretch({0, -LIST_Y, 0, LIST_Y});
   for (int index = 0; index <= MAX_DUNGEON; ++index) AddCell(list.GetNode(), index);

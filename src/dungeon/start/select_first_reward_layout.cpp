@@ -12,8 +12,8 @@ namespace Chainkeep {
 namespace {
 
 constexpr int NUM_SETS = 3;
-constexpr float PANEL_SCALE = 0.72f, PANEL_PITCH = 228, PANELS_Y = 40;
-constexpr float DESCRIPTION_Y = -290;
+constexpr float PANEL_WIDTH = 222, PANEL_PITCH = 232, PANELS_Y = 62;
+constexpr float DESCRIPTION_Y = -312;
 
 /// A titled tray for that many cards.
 Node& AddCardRow(Node& parent, std::string name, std::string_view title, float height, float y) {
@@ -41,20 +41,19 @@ void BuildSelectFirstRewardScene(Node& scene) {
   Node& screen = AddLayer(scene, SelectFirstRewardSceneManager::LAYER_NAME, EDrawOrder::overModeBar);
   AddBackground(screen, EBackground::green);
 
-  Node& character = AddPanel(screen, "Character", EPanel::plum).Size(664, 200).At(0, 470);
+  Node& character = AddPanel(screen, "Character", EPanel::plum).Size(664, 200).At(0, 510);
   AddPicture(character, "Figure", FighterViewData{EFighterKind::primeCat}.Portrait()).Size(170).Left(16, 6);
 
   Node& panelsRoot = AddNode(screen, "Panels");
-  AddRibbon(panelsRoot, "Title", "$$first_reward_title", ERibbon::gold).Width(640).At(0, 280);
-  const Vec2 setSize = RELIC_CARD_PANEL_SIZE * PANEL_SCALE;
+  AddRibbon(panelsRoot, "Title", "$$first_reward_title", ERibbon::gold).Width(640).At(0, 342);
+  const Vec2 setSize(PANEL_WIDTH, RELIC_CARD_PANEL_SIZE.y);
   std::vector<Widget<ThemedButton>> sets;
   std::vector<RelicCardPanelView*> panels;
   for (int i = 0; i < NUM_SETS; ++i) {
     const float x = static_cast<float>(i - NUM_SETS / 2) * PANEL_PITCH;
     sets.push_back(
         AddPressable(panelsRoot, fmt::format("Set{}", i)).Size(setSize.x, setSize.y).At(x, PANELS_Y));
-    panels.push_back(&AddRelicCardPanel(sets.back()));
-    panels.back()->GetNode().SetLocalScale(PANEL_SCALE);
+    panels.push_back(&AddRelicCardPanel(sets.back(), PANEL_WIDTH));
   }
   Node& hint = AddPanel(panelsRoot, "Hint", EPanel::well)
                    .Size(RELIC_INFORMATION_SIZE.x, RELIC_INFORMATION_SIZE.y)
@@ -62,7 +61,7 @@ void BuildSelectFirstRewardScene(Node& scene) {
   AddLabel(hint, "Text", "$$first_reward_hint").Stretch(Theme::MARGIN);
   RelicInformationView& information = AddRelicInformation(screen);
   information.GetNode().SetAnchoredPosition({0, DESCRIPTION_Y});
-  const auto confirm = AddButton(screen, "Confirm", "$$first_reward_confirm").Size(360, 112).At(0, -530);
+  const auto confirm = AddButton(screen, "Confirm", "$$first_reward_confirm").Size(360, 112).At(0, -540);
 
   auto& manager = screen.Add<SelectFirstRewardSceneManager>(SelectFirstRewardSceneManager::Parts{
       .charactorRoot = character,

@@ -5,6 +5,7 @@
 #include "theme/double_tap.h"
 #include "theme/kit.h"
 #include "theme/screen_layer.h"
+#include "theme/sky.h"
 
 namespace Chainkeep {
 namespace {
@@ -14,24 +15,6 @@ using Manager = EveryonesTowerSceneManager;
 /// In the picture "tower/spire", from its centre: the threshold, and the balconies on every fifth floor.
 constexpr float GROUND_Y = -240, STOREY_HEIGHT = 88;
 constexpr int NUM_STOREYS = 5, FLOORS_PER_STOREY = 5;
-
-void AddSky(Node& screen) {
-  AddImage(screen, "Zenith").Stretch().Tint(Color::Hex(0x2a2278)).Touchable();
-  AddImage(screen, "Horizon", "home/haze").Stretch({0, 0, 0, MODE_BAR_BOTTOM}).Tint(Color::Hex(0xf59ac0));
-  AddPicture(screen, "Stars", "tower/stars").Top(MODE_BAR_TOP);
-  struct Bank {
-    float bottom, shift;
-    uint32_t color;
-  };
-  for (const auto [bottom, shift, color] :
-       {Bank{150, 0.4f, 0xe3b5ec}, Bank{70, 0, 0xf3cdf0}, Bank{-10, 0.65f, 0xfff0f8}}) {
-    Image& bank =
-        AddImage(screen, "CloudBank", "home/cloud_bank").Height(150).Bottom(MODE_BAR_BOTTOM + bottom).Wide();
-    bank.SetTint(Color::Hex(color));
-    bank.tiled = true;
-    bank.tileOffset.x = shift;
-  }
-}
 
 Widget<RankEmblem> AddEmblem(Node& parent) {
   const auto shield = AddPicture(parent, "Emblem", "tower/emblem0");
@@ -86,7 +69,7 @@ Label& AddStartButton(Node& page) {
 }
 
 void BuildTower(Node& screen) {
-  AddSky(screen);
+  AddSky(screen, ESky::dusk, MODE_BAR_BOTTOM);
   Node& page = AddNode(screen, "Page").Stretch({0, MODE_BAR_TOP, 0, MODE_BAR_BOTTOM});
   Node& stage = AddNode(page, "Stage").At(0, 34);
   EveryonesTowerScorePointer& pointer = AddTower(stage);

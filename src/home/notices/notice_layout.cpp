@@ -6,6 +6,7 @@
 #include "home/notices/notice_scene_manager.h"
 #include "theme/kit.h"
 #include "theme/screen_layer.h"
+#include "theme/sky.h"
 
 namespace Chainkeep {
 namespace {
@@ -25,12 +26,25 @@ void BuildEntry(Node& entry) {
       .giftMark = AddPicture(entry, "Gift", "boxes/gold_pack0").Size(92).Right(20, 6)});
 }
 
+/// A roofed board on two posts, with the instructor at its foot.
+Node& AddBoard(Node& body) {
+  constexpr float FOOT = 280;
+  Node& stand = AddNode(body, "Stand").Stretch({0, 28, 0, 0});
+  for (const float x : {-270.0f, 270.0f}) AddImage(stand, "Post", "notices/post").Height(FOOT).Bottom(20, x);
+  Node& board = AddImage(stand, "Board", "notices/board").Stretch({8, 0, 8, FOOT});
+  AddPicture(stand, "Instructor", "tutorial/instructor1").Size(232, 290).Bottom(8, -220);
+  Node& bubble = AddPanel(stand, "Hint", EPanel::bubble).Size(420, 140).Bottom(90, 110);
+  AddLabel(bubble, "Text", "$$notice_hint", Theme::INK_BODY).Stretch(20);
+  return board;
+}
+
 void BuildList(Node& screen) {
-  const ScreenFrame frame = AddScreenFrame(Stretch(screen), "$$notice_title", EBackground::blue);
+  const ScreenFrame frame = AddScreenFrame(Stretch(screen), "$$notice_title", ESky::day);
+  Node& board = AddBoard(frame.body);
   auto& notices = screen.Add<NoticeSceneManager>(
-      NoticeSceneManager::Parts{.list = AddScrollList(frame.body, "List", Theme::GAP, {Theme::MARGIN, 32}),
+      NoticeSceneManager::Parts{.list = AddScrollList(board, "List").Stretch({28, 74, 28, 30}),
                                 .entryTemplate = BuildEntry,
-                                .statusText = AddLabel(frame.body, "Status")});
+                                .statusText = AddLabel(board, "Status")});
   frame.back.SetSound("");
   frame.back.Clicked().Subscribe(notices, [&notices] { notices.Exit(); });
 }

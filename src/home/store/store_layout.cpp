@@ -23,13 +23,13 @@ DealFace AddDealFace(Node& parent, float scale, Label& nameText) {
   const auto tile = AddFighterTile(parent).Scale(scale);
   const auto rarity =
       AddPanel(tile, "RarityPlate", EPanel::flat).Wide(16).Height(34).Top(-2).Tint(Theme::OUTLINE);
-  const auto level = AddPanel(tile, "LevelPlate", EPanel::well).Size(84, 36).BottomLeft(12, 68);
+  const auto level = AddPanel(tile, "LevelPlate", EPanel::well).Size(78, 36).BottomLeft(12, 68);
   return {.tile = tile,
           .nameText = nameText,
           .rarityText = AddLabel(rarity, "Rarity", {}, Theme::Outlined(24)).Stretch({8, 0}).OneLine(),
-          .numberText = AddLabel(tile, "Quantity", {}, Theme::Outlined(42))
-                            .Width(100)
-                            .BottomRight(2, 56)
+          .numberText = AddLabel(tile, "Quantity", {}, Theme::Outlined(38))
+                            .Width(94)
+                            .BottomRight(10, 60)
                             .AlignRight()
                             .OneLine()
                             .Tint(Theme::GOLD),

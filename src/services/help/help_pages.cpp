@@ -45,7 +45,8 @@ std::array<int, 2> HelpNumbers(EHelpKind kind) {
     case EHelpKind::carry_on_cards:
       return {tuning.GetNumCarryOnCards(1), MAX_CARRY_ON_CARDS};
     case EHelpKind::everyones_tower:
-      return {MAX_EVERYONES_TOWER_FLOOR, MAX_DAILY_EVERYONES_TOWER_BY_ADS};
+      // The ground floor holds no battle.
+      return {MAX_EVERYONES_TOWER_FLOOR - 1, MAX_DAILY_EVERYONES_TOWER_BY_ADS};
     default:
       return {};
   }
