@@ -50,8 +50,9 @@ void StartBrawl(World& world) {
   world.Run(25);
 }
 
-/// The 99th percentile of the time that `frame` takes, in milliseconds. It runs for as long as `again` says.
-double Percentile99(auto again, auto frame) {
+/// The median and the 99th percentile of the time that `frame` takes, in milliseconds. It runs for as long as
+/// `again` says.
+std::pair<double, double> MedianAnd99th(auto again, auto frame) {
   std::vector<double> times;
   while (again()) {
     const auto start = std::chrono::steady_clock::now();
@@ -60,7 +61,7 @@ double Percentile99(auto again, auto frame) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::ranges::sort(times);
-  return times[times.size() * 99 / 100];
+  return {times[times.size() / 2], times[times.size() * 99 / 100]};
 }
 
 void HeadlessFrame(benchmark::State& state) {
@@ -70,25 +71,30 @@ void HeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(HeadlessFrame)->Unit(benchmark::kMicrosecond)->Iterations(30000);
 
-/// `p99_ms` includes reading the picture back. `own_p99_ms` is the step and the draw list alone.
+/// `p99_ms` includes reading the picture back. The `own_` times are the step and the draw list alone. A busy
+/// machine shows in the 99th percentiles first; the medians tell it apart from slow code.
 void BattleFrame(benchmark::State& state) {
   constexpr int OWN_WORK_FRAMES = 600;
   AutoPlayedGame played("SampleDuelist");
   StartBrawl(played.game.GetWorld());
   Display display;
   display.Screenshot();  // Loads the textures.
-  state.counters["p99_ms"] = Percentile99([&] { return state.KeepRunning(); },
-                                          [&] {
-                                            played.game.Step();
-                                            benchmark::DoNotOptimize(display.Screenshot());
-                                          });
+  const auto [median, p99] = MedianAnd99th([&] { return state.KeepRunning(); },
+                                           [&] {
+                                             played.game.Step();
+                                             benchmark::DoNotOptimize(display.Screenshot());
+                                           });
   DrawList list;
-  state.counters["own_p99_ms"] = Percentile99([left = OWN_WORK_FRAMES]() mutable { return left-- > 0; },
-                                              [&] {
-                                                played.game.Step();
-                                                list.Clear();
-                                                RenderPass::RenderAll(list);
-                                              });
+  const auto [ownMedian, ownP99] = MedianAnd99th([left = OWN_WORK_FRAMES]() mutable { return left-- > 0; },
+                                                 [&] {
+                                                   played.game.Step();
+                                                   list.Clear();
+                                                   RenderPass::RenderAll(list);
+                                                 });
+  state.counters["median_ms"] = median;
+  state.counters["p99_ms"] = p99;
+  state.counters["own_median_ms"] = ownMedian;
+  state.counters["own_p99_ms"] = ownP99;
   state.counters["batches"] = static_cast<double>(list.Batches().size());
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
