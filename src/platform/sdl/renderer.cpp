@@ -1,6 +1,7 @@
 #include "platform/sdl/renderer.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include "platform/core/frame_clock.h"
 #include "platform/core/log.h"
@@ -186,6 +187,7 @@ Renderer::Resident& Renderer::Load(const std::shared_ptr<const Texture>& texture
   if (resident.texture.expired() || resident.revision != texture->revision) {
     resident = {.texture = texture, .revision = texture->revision};
     std::visit([&](const auto& source) { Fill(resident, texture->size, source); }, texture->source);
+    hasFilled = true;
   }
   resident.lastUsedFrame = frame;
   return resident;
@@ -250,6 +252,9 @@ void Renderer::EndFrame() {
     bytes -= bytesOf(oldest->second);
     residents.erase(oldest);
   }
+  // A texture that is made or replaced frees pictures and surfaces by the megabyte, which the allocator would
+  // otherwise keep: twice the memory after a dungeon. Such frames are rare and already slow.
+  if (std::exchange(hasFilled, false)) malloc_trim(0);
   ++frame;
 }
 

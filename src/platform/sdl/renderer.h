@@ -60,6 +60,8 @@ class Renderer {
   uint32_t plainProgram, texturedProgram, blurProgram;
   std::unordered_map<const Texture*, Resident> residents;
   int64_t frame = 0;
+  /// Whether a texture has been made since the last frame's end.
+  bool hasFilled = false;
 };
 
 }  // namespace Chainkeep
