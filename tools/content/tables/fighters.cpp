@@ -77,6 +77,12 @@ void CheckRole(const FighterDataSource& fighter, const Checker& row) {
   const bool isGimmick = fighter.IsWall() || fighter.IsManaPod() || fighter.IsCardboard();
   const bool isFiller = fighter.kind == EFighterKind::primeCat || fighter.kind == EFighterKind::crownCat;
   const bool isFixed = isGimmick || fighter.isCannon;
+  using enum EFighterKind;
+  const bool isBallista = fighter.kind >= ballista0 && fighter.kind <= ballista2;
+  row.Require(fighter.isCannon == (isBallista || (fighter.kind >= cannon0 && fighter.kind <= cannon5)),
+              "cannons and ballistas, and only they, are isCannon");
+  row.Require(!isBallista || !fighter.isDamagable, "a ballista must not be damagable");
+  row.Require(!fighter.IsCardboard() || fighter.isScrambled, "a box must be isScrambled");
   row.Require(fighter.isNoGacha || !(isFixed || isFiller || fighter.isPending), "must be isNoGacha");
   row.Require(fighter.isNoGacha || fighter.unlockDungeon >= 0, "appears in no dungeon");
   row.Require(!isFixed || fighter.speed == 0, "must have speed 0");
