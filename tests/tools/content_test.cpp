@@ -123,6 +123,8 @@ TEST_F(Baking, RefusesRulesThatTheLessonsTheFieldOrTheStoreCannotLiveWith) {
       {fighters, "\nwall0,          0,      none,    0,                   350, 0,       0,           0,",
        "\nwall0,          0,      none,    0,                   350, 0,       0,           1,",
        "wall0: must have speed 0"},
+      {fighters, "0.12,         meteoFall,", "0.12,         graduallyHpUp,",
+       "no kind has the skill meteoFall"},
       {"tables/skills.csv", "percent,  25,", "percent,  0.25,",
        "paralyseOnAttack: its chance is a percentage"},
       {"tables/skills.csv", "chance,   0.15,", "chance,   15,", "rarelyBash: its chance is 0..1"},

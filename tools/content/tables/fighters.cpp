@@ -126,8 +126,21 @@ void CheckRarity(const FighterDatabase& database, int rarity, const Checker& che
   }
 }
 
+/// Each of these does something of its own in battle, so some kind must carry it.
+void CheckUniqueSkills(const FighterDatabase& database, const Checker& sheet) {
+  using enum EFighterSkillKind;
+  for (const EFighterSkillKind skill :
+       {rarelyDamageHalf, chargeAttack, theCloserDamage, rangeAttack, poisonOnAttack, rarelyBash,
+        paralyseOnAttack, freezeOnAttack, graduallyHpUp, meteoFall, holySword, pullToMyLine, pushToOtherLine,
+        doppelganger, summonGaugeSpeedUp, gainMana, birthItem, rangeHeal}) {
+    sheet.Require(std::ranges::count(database.fighters, skill, &FighterDataSource::uniqueSkill) > 0,
+                  "no kind has the skill " + EnumName(skill));
+  }
+}
+
 void Check(const FighterDatabase& database, const Checker& check) {
   for (int kind = 1; kind < NUM_FIGHTER_KINDS; ++kind) check.In(SHEET).Fighter(EFighterKind{kind});
+  CheckUniqueSkills(database, check.In(SHEET));
   for (const FighterDataSource& fighter : database.fighters) {
     check.In(SHEET).Unique(EnumName(fighter.kind));
     CheckFighter(fighter, check.In(SHEET).In(EnumName(fighter.kind)));
