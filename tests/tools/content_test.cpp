@@ -108,6 +108,32 @@ TEST_F(Baking, NamesTheFileTheRowAndTheReason) {
   }
 }
 
+TEST_F(Baking, RefusesRulesThatTheLessonsTheFieldOrTheStoreCannotLiveWith) {
+  const char* const parameters = "tables/parameters.json";
+  const char* const fighters = "tables/fighters.csv";
+  const std::array<const char*, 4> cases[] = {
+      {parameters, "\"enableHpBar\": true", "\"enableHpBar\": false", "enableHpBar: must be on"},
+      {parameters, "\"numCardInReadyField\": 3", "\"numCardInReadyField\": 4", "the hand holds three cards"},
+      {parameters, "\"needManaUncontinuousNumber\": 2", "\"needManaUncontinuousNumber\": 3",
+       "the lessons can pay at most 2"},
+      {parameters, "\"archer0\", \"archer1\",", "\"archer0\",", "defaultUnlockedFighters: lacks archer1"},
+      {fighters, "\nhorse0,         0,", "\nhorse0,         1,", "horse0 must be of rarity 0"},
+      {fighters, "1,         1,        0", "1,         1,        1",
+       "ballista0: a ballista must not be damagable"},
+      {fighters, "\nwall0,          0,      none,    0,                   350, 0,       0,           0,",
+       "\nwall0,          0,      none,    0,                   350, 0,       0,           1,",
+       "wall0: must have speed 0"},
+      {fighters, "0.12,         meteoFall,", "0.12,         graduallyHpUp,",
+       "no kind has the skill meteoFall"},
+      {"tables/skills.csv", "percent,  25,", "percent,  0.25,",
+       "paralyseOnAttack: its chance is a percentage"},
+      {"tables/skills.csv", "chance,   0.15,", "chance,   15,", "rarelyBash: its chance is 0..1"},
+  };
+  for (const auto& [file, from, to, message] : cases) {
+    EXPECT_THAT(BakeWith(file, from, to), testing::Contains(HasSubstr(message))) << message;
+  }
+}
+
 TEST_F(Baking, RefusesADungeonThatCannotBePlayedThrough) {
   const char* const map = "tables/dungeon0/map.csv";
   const std::array<const char*, 4> cases[] = {

@@ -77,6 +77,12 @@ void CheckRole(const FighterDataSource& fighter, const Checker& row) {
   const bool isGimmick = fighter.IsWall() || fighter.IsManaPod() || fighter.IsCardboard();
   const bool isFiller = fighter.kind == EFighterKind::primeCat || fighter.kind == EFighterKind::crownCat;
   const bool isFixed = isGimmick || fighter.isCannon;
+  using enum EFighterKind;
+  const bool isBallista = fighter.kind >= ballista0 && fighter.kind <= ballista2;
+  row.Require(fighter.isCannon == (isBallista || (fighter.kind >= cannon0 && fighter.kind <= cannon5)),
+              "cannons and ballistas, and only they, are isCannon");
+  row.Require(!isBallista || !fighter.isDamagable, "a ballista must not be damagable");
+  row.Require(!fighter.IsCardboard() || fighter.isScrambled, "a box must be isScrambled");
   row.Require(fighter.isNoGacha || !(isFixed || isFiller || fighter.isPending), "must be isNoGacha");
   row.Require(fighter.isNoGacha || fighter.unlockDungeon >= 0, "appears in no dungeon");
   row.Require(!isFixed || fighter.speed == 0, "must have speed 0");
@@ -120,8 +126,21 @@ void CheckRarity(const FighterDatabase& database, int rarity, const Checker& che
   }
 }
 
+/// Each of these does something of its own in battle, so some kind must carry it.
+void CheckUniqueSkills(const FighterDatabase& database, const Checker& sheet) {
+  using enum EFighterSkillKind;
+  for (const EFighterSkillKind skill :
+       {rarelyDamageHalf, chargeAttack, theCloserDamage, rangeAttack, poisonOnAttack, rarelyBash,
+        paralyseOnAttack, freezeOnAttack, graduallyHpUp, meteoFall, holySword, pullToMyLine, pushToOtherLine,
+        doppelganger, summonGaugeSpeedUp, gainMana, birthItem, rangeHeal}) {
+    sheet.Require(std::ranges::count(database.fighters, skill, &FighterDataSource::uniqueSkill) > 0,
+                  "no kind has the skill " + EnumName(skill));
+  }
+}
+
 void Check(const FighterDatabase& database, const Checker& check) {
   for (int kind = 1; kind < NUM_FIGHTER_KINDS; ++kind) check.In(SHEET).Fighter(EFighterKind{kind});
+  CheckUniqueSkills(database, check.In(SHEET));
   for (const FighterDataSource& fighter : database.fighters) {
     check.In(SHEET).Unique(EnumName(fighter.kind));
     CheckFighter(fighter, check.In(SHEET).In(EnumName(fighter.kind)));

@@ -35,6 +35,19 @@ Parameters Import(const Sources& sources) {
 void CheckBattle(const Parameters& parameters, const Checker& file) {
   file.In("needManaContinuousNumber")
       .Require(parameters.needManaContinuousNumber == 0, "the lessons can pay only 0");
+  file.In("needManaUncontinuousNumber")
+      .Require(parameters.needManaUncontinuousNumber <= 2, "the lessons can pay at most 2");
+  // The field, the hand and the lessons are laid out for these.
+  file.In("numBattleLine").Require(parameters.numBattleLine == 3, "the field has three lanes");
+  file.In("numCardInReadyField").Require(parameters.numCardInReadyField == 3, "the hand holds three cards");
+  file.In("randomSummonLine").Require(!parameters.randomSummonLine, "a card goes where it is dropped");
+  const std::pair<const char*, bool> switches[] = {
+      {"enableHpBar", parameters.enableHpBar},
+      {"enableDominantDomain", parameters.enableDominantDomain},
+      {"enableComboEffect", parameters.enableComboEffect},
+      {"enableStandardComboBuf", parameters.enableStandardComboBuf},
+      {"enableManaRecoverOnDeath", parameters.enableManaRecoverOnDeath}};
+  for (const auto& [name, isOn] : switches) file.In(name).Require(isOn, "must be on");
   file.In("criticalDamageScale")
       .Require(parameters.criticalDamageScale > 1, "is a factor, and must be above 1");
   const Checker boosts = file.In("comboBufs");
@@ -97,6 +110,20 @@ void CheckHome(const Parameters& parameters, const Checker& file) {
   for (const auto& [type, icon] : parameters.stageIconTable) file.In("stageIconTable").Sprite(icon);
 }
 
+/// The lessons deal these, and the store offers the five of rarity 0.
+void CheckStarters(std::span<const EFighterKind> starters, const Checker& row) {
+  using enum EFighterKind;
+  for (const EFighterKind kind : starters) row.Fighter(kind);
+  for (const EFighterKind kind :
+       {primeCat, crownCat, heavyWarrior0, horse0, archer0, archer1, mage0, spear0}) {
+    if (!row.Require(std::ranges::count(starters, kind) > 0, "lacks " + EnumName(kind)) || !row.Fighter(kind))
+      continue;
+    const bool isFirstOfFamily = EnumName(kind).ends_with('0');
+    row.Require(!isFirstOfFamily || FighterDatabase::Instance().Get(kind).rarity == 0,
+                EnumName(kind) + " must be of rarity 0");
+  }
+}
+
 void Check(const Parameters& parameters, const Checker& check) {
   const Checker file = check.In(FILE_NAME);
   CheckBattle(parameters, file);
@@ -104,8 +131,7 @@ void Check(const Parameters& parameters, const Checker& check) {
   CheckTreasure(parameters.firstTreasure, file.In("firstTreasure"));
   CheckTreasure(parameters.secondTreasure, file.In("secondTreasure"));
   CheckHome(parameters, file);
-  for (const EFighterKind kind : parameters.defaultUnlockedFighters)
-    file.In("defaultUnlockedFighters").Fighter(kind);
+  CheckStarters(parameters.defaultUnlockedFighters, file.In("defaultUnlockedFighters"));
   for (const int level : parameters.primeCatLevelTable) file.In("primeCatLevelTable").CardLevel(level);
   for (const std::string& label : parameters.skillRarityStrings) file.In("skillRarityStrings").Glyphs(label);
   file.In("relicLevelScale")

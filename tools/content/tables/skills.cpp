@@ -64,8 +64,12 @@ void CheckSkill(const SkillData& skill, const Checker& row) {
   for (const auto& [parameters] : skill.paramPerLevel) {
     if (!row.Require(parameters.size() == NumParameters(skill.kind), "has the wrong number of parameters"))
       return;
+    const float chance = parameters.empty() ? 0 : parameters[0].value;
     const bool takesChance = skill.kind == rarelyDamageHalf || skill.kind == rarelyBash;
-    row.Require(!takesChance || parameters[0].value <= 1, "its chance is 0..1, not a percentage");
+    row.Require(!takesChance || (chance >= 0 && chance <= 1), "its chance is 0..1, not a percentage");
+    const bool takesPercent = skill.kind == paralyseOnAttack || skill.kind == freezeOnAttack ||
+                              skill.kind == pullToMyLine || skill.kind == pushToOtherLine;
+    row.Require(!takesPercent || (chance > 1 && chance <= 100), "its chance is a percentage, above 1");
   }
 }
 

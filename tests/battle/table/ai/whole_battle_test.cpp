@@ -96,6 +96,18 @@ TEST_F(WholeBattleTest, AgainstEveryAIAnIdlePlayerLosesAndAStrongOneWinsByKnockO
   }
 }
 
+TEST_F(WholeBattleTest, AFortressThatCannotFallIsBeatenByClearingEveryWave) {
+  for (const char* enemy : {"SampleEasy", "SampleFair", "SampleHard"}) {
+    run = Starter();
+    run.deck = DeckDatabase::Instance().FindDeck("heroesParty");
+    Begin(Room(enemy));
+    battle.Enemy().SetImmortal(true);
+    EXPECT_EQ(FightToTheEnd(), allEnemyFightersDead) << enemy;
+    EXPECT_TRUE(battle.Waves()->IsCompletedSpawn()) << enemy;
+    EXPECT_EQ(battle.Enemy().GetHP(), 1) << enemy;
+  }
+}
+
 TEST_F(WholeBattleTest, TheLessonsBringTheirOwnWaves) {
   context.isFirstBattle = true;
   Begin(Room("SampleHard"), false);
@@ -151,7 +163,7 @@ TEST_F(WholeBattleTest, TheSameSeedGivesTheSameBattleAtEveryStep) {
 }
 
 TEST_F(WholeBattleTest, RandomBattlesAllComeToAnEnd) {
-  for (int seed = 0; seed < 200; ++seed) {
+  for (int seed = 0; seed < 300; ++seed) {
     BeginRandom(seed);
     EXPECT_TRUE(FightToTheEnd()) << "seed " << seed;
   }
