@@ -152,5 +152,13 @@ TEST_F(Baking, RefusesADungeonThatCannotBePlayedThrough) {
   }
 }
 
+TEST_F(Baking, KeepsTheFirstDungeonsDrawnGimmicksOffItsLessonFloors) {
+  const fs::path dungeons = sources.Path() / "tables/dungeons.csv";
+  std::string sets = ReadFile(dungeons);
+  Tools::WriteFile(dungeons, sets.replace(sets.find("none centerWall"), 4, "wallTutorial"));
+  EXPECT_THAT(BakeWith("tables/dungeon0/map.csv", "MeadowStrays none 0 2", "MeadowStrays random 0 2"),
+              ElementsAre(HasSubstr("floor 1 lane 1: this floor has a lesson of its own")));
+}
+
 }  // namespace
 }  // namespace Chainkeep::Content

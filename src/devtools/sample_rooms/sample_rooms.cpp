@@ -3,8 +3,12 @@
 #include "battle/engine/enemies/enemy_database.h"
 #include "battle/screen/battle_scene_manager.h"
 #include "battle/view/fields/fields_view_manager.h"
+#include "collection/deck_info/deck_info_scene_manager.h"
+#include "collection/synthesis/card_change_number_scene_manager.h"
+#include "collection/synthesis/card_synthesis_scene_manager.h"
 #include "data/boot/system_manager.h"
 #include "data/dialogs/common_dialog_manager.h"
+#include "data/fighters/fighter_database.h"
 #include "data/parameters/parameters.h"
 #include "data/save/save_data.h"
 #include "dungeon/events/occurence_scene_manager.h"
@@ -13,6 +17,7 @@
 #include "dungeon/run/dungeon_manager.h"
 #include "dungeon/run/overlay_dungeon_ui_view.h"
 #include "framework/core/message_database.h"
+#include "framework/layers/layer_manager.h"
 #include "platform/core/scenes.h"
 #include "platform/core/timers.h"
 #include "platform/storage/file_layer.h"
@@ -76,6 +81,31 @@ Task<> TourRest() {
     Run().PlayerStatus().cannonHPs.front() = 0;
     Map().GoToRest();
     co_await RoomLeft();
+  }
+}
+
+/// The deck's view, a merge and a number change, over a deck of a few cards and then over one of many.
+Task<> TourCardScreens() {
+  StandInSampleRoom(EStageType::rest, SAMPLE_FLOOR);
+  LeaderStatus& status = Run().PlayerStatus();
+  const std::vector<EFighterKind>& kinds = Run().CurrDungeon().fighters;
+  for (const int count : {4, 40}) {
+    status.deck.cards.clear();
+    for (int i = 0; i < count; ++i) {
+      const std::string number =
+          i % 7 == 6 ? fmt::format("/ {} {}", i % 10, (i + 3) % 10) : std::to_string(i % 10);
+      status.deck.Add(FighterDatabase::Instance().Create(kinds[i % kinds.size()], number, i % 3));
+    }
+    DeckInfoSceneManager::Instance().Enter(status.deck.cards, status.relics);
+    co_await WaitUntil(
+        [] { return !Tova::LayerManager::Instance().IsContainInActives(DeckInfoSceneManager::LAYER_NAME); });
+    Subject<> done;
+    CardSynthesisSceneManager::Instance().Enter(status.deck, Run().CurrDungeon(), [&done] { done.Emit(); });
+    co_await done;
+    co_await Delay(1);
+    CardChangeNumberSceneManager::Instance().Enter(status.deck, 1, [&done] { done.Emit(); });
+    co_await done;
+    co_await Delay(1);
   }
 }
 
@@ -175,6 +205,7 @@ void RegisterSampleRooms(Scenes& scenes) {
   add("RewardLessons", TourRewardLessons);
   add("Events", TourEvents);
   add("Rest", TourRest);
+  add("CardScreens", TourCardScreens);
   add("Mishaps", TourMishaps);
 }
 

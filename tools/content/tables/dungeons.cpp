@@ -173,16 +173,19 @@ void CheckPlace(const DungeonInfo& dungeon, int lane, int floor, const Checker& 
   }
 }
 
-void CheckLessonRoom(const DungeonRoomBaseData& room, int floor, const BattleTables& tables,
-                     const Checker& cell) {
+void CheckLessonRoom(const DungeonInfo& dungeon, const DungeonRoomBaseData& room, int floor,
+                     const BattleTables& tables, const Checker& cell) {
   if (!Contains(LESSON_FLOORS, floor) ||
       !cell.Require(IsBattle(room.stageType), "a lesson needs a battle here"))
     return;
   const EnemyData* enemy = tables.FindEnemy(room.enemyName);
   cell.Require(!Contains(WAVE_LESSON_FLOORS, floor) || (enemy && enemy->aiName == EnemyData::WAVES_AI),
                "a lesson needs waves here");
-  cell.Require(!Contains(BATTLE_LESSON_FLOORS, floor) || !Contains(LESSON_GIMMICKS, room.gimmickName),
-               "this floor has a lesson of its own");
+  // A random room draws from the dungeon's own sets, which may hold a lesson too.
+  const auto isLesson = [](std::string_view name) { return Contains(LESSON_GIMMICKS, name); };
+  const bool mayBeLesson = room.gimmickName == "random" ? std::ranges::any_of(dungeon.gimmicks, isLesson)
+                                                        : isLesson(room.gimmickName);
+  cell.Require(!Contains(BATTLE_LESSON_FLOORS, floor) || !mayBeLesson, "this floor has a lesson of its own");
 }
 
 /// Adds the gimmick sets that its rooms name to `gimmicksInUse`.
@@ -196,7 +199,7 @@ void CheckMap(const DungeonInfo& dungeon, const BattleTables& tables, const Chec
       const Checker cell = sheet.In(fmt::format("floor {} lane {}", floor, lane));
       const DungeonRoomBaseData& room = *dungeon.GetRoomData(lane, floor);
       CheckPlace(dungeon, lane, floor, cell);
-      if (dungeon.index == 0 && IsRoom(&room)) CheckLessonRoom(room, floor, tables, cell);
+      if (dungeon.index == 0 && IsRoom(&room)) CheckLessonRoom(dungeon, room, floor, tables, cell);
       if (!IsBattle(room.stageType)) continue;
       tables.CheckEnemy(room.enemyName, cell);
       if (room.gimmickName != "random") tables.CheckGimmicks(room.gimmickName, cell);
