@@ -57,11 +57,13 @@ class Lessons : public JourneyTest {
       if (HasHole(0) && !HasHole(1)) {
         EXPECT_FALSE(driver.Find("Tutorial/Message/Bubble").WorldRect().Overlaps(Hole(0))) << message;
       }
-      if (HasHole(0) && Hole(0).Contains(Table().ResetDeckButtonArea().WorldRect().Center())) {
-        return driver.Tap(Table().ResetDeckButtonArea());
-      }
+      if (message == Tova::GetText("tutorial_reset_fields")) return driver.Tap(Table().ResetDeckButtonArea());
       driver.Wait(tapsAtOnce ? 0.1f : 1.5f);
-      driver.Tap("Tutorial/Message/Bubble");
+      // A message that covers its hole too is closed by a tap anywhere.
+      driver.Tap(driver.IsVisible("Tutorial/Blocker") ? "Tutorial/Blocker" : "Tutorial/Message/Bubble");
+      // A message that a tap does not close asks for a touch on what it shows.
+      for (int frame = 0; frame < 18 && Message() == message; ++frame) driver.Step();
+      if (HasHole(0) && Message() == message) driver.Tap(Hole(0).Center());
       return driver.AwaitUntil([&] { return Message() != message; }, "the next step", 4);
     }
     driver.Step();
@@ -203,6 +205,7 @@ TEST_P(FirstHour, TheFirstBattleIsLedByTouchesFromTheVeryFirstStart) {
   ObeyWhileLessonRuns(true);
   EXPECT_EQ(messages.size(), 11u);
   ExpectHandedBack();
+  driver.AwaitUntil([] { return Rules().FighterManager().CountEnemyWithoutCannon() > 0; }, "the first wave");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstHour, testing::Values(ELanguage::english, ELanguage::japanese),
