@@ -208,6 +208,35 @@ TEST_P(FirstHour, TheFirstBattleIsLedByTouchesFromTheVeryFirstStart) {
   driver.AwaitUntil([] { return Rules().FighterManager().CountEnemyWithoutCannon() > 0; }, "the first wave");
 }
 
+TEST_P(FirstHour, AGameKilledDuringTheFirstBattleCanGoOnAndTeachesItWhole) {
+  Boot();
+  driver.Tap("Agree");
+  driver.Tap("CommonDialog/Yes");
+  driver.Tap("Home/Go");
+  driver.Await("Room1-1");
+  driver.Wait(6);
+  driver.Tap("Room1-1");
+  driver.AwaitUntil([] { return Screen().Lessons().IsRunning(); }, "the first lesson");
+  while (messages.size() < 4) Obey(true);
+
+  Boot();  // Killed, not quit.
+  messages.clear();
+  for (int step = 0; !Screen().Lessons().IsRunning(); ++step) {
+    ASSERT_LT(step, 40) << driver.Tree();
+    for (const char* button : {"Agree", "CommonDialog/Yes", "Home/Go", "Room1-1"}) {
+      if (driver.CanTap(button)) {
+        if (std::string_view(button) == "Room1-1") driver.Wait(6);
+        driver.Tap(button);
+        break;
+      }
+    }
+    driver.Wait(0.5f);
+  }
+  ObeyWhileLessonRuns(true);
+  EXPECT_EQ(messages.size(), 11u);
+  ExpectHandedBack();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FirstHour, testing::Values(ELanguage::english, ELanguage::japanese),
                          [](const auto& info) {
                            return info.param == ELanguage::english ? "English" : "Japanese";
