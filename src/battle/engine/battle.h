@@ -59,8 +59,11 @@ class Battle final : public Lifetime {
   void Stop();
   /// Empties the field and both chains.
   void Clear();
-  /// For a set-up that held the enemy's AI back.
-  void InitEnemyAI() { InitAI(setup.enemy, enemy); }
+  /// For a set-up that held the enemy's AI back: the enemy plays from now on.
+  void InitEnemyAI() {
+    InitAI(setup.enemy, enemy);
+    enemy.SetChantsFighter(true);
+  }
   /// 0 or less takes the player's AI off; 1, 2 and 3 put it on, at the speed scales 1, 2 and 4.
   void SetEnablePlayerAuto(int autoBattle);
 

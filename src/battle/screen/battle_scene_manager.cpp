@@ -67,6 +67,7 @@ void BattleSceneManager::ReadyBlur() { parts->blurEffect.ReadyAnimation(); }
 
 void BattleSceneManager::ResetBattle(const StageInfo& info) {
   StopBattle();
+  lessons->Cancel();
   currentStage = info;
   TableCardsManager& cards = parts->table.cards;
   const RoomContext context{
@@ -84,6 +85,7 @@ void BattleSceneManager::ResetBattle(const StageInfo& info) {
   const Deck& deck = battle.Player().Status().deck;
   context.isFirstBattle || context.isFighterLesson ? cards.SetDeckForTutorial(deck) : cards.SetDeck(deck);
   prepared.Emit(currentStage);
+  lessons->Begin(currentStage);
   battle.Player().SetImmortal(!HasLearnt(ETutorial::tutorialSynthesis));
 }
 
@@ -120,10 +122,13 @@ void BattleSceneManager::ResumeBattle() {
 }
 
 void BattleSceneManager::LoseImmediatelyForDebug(bool isPlayerLose) {
+  // A lesson holds the clock, so it would never judge.
+  lessons->Cancel();
   battle.Leader(isPlayerLose ? ETeam::player : ETeam::enemy).LoseImmediatelyForDebug();
 }
 
 void BattleSceneManager::doAwake() {
+  lessons.emplace(*this);
   TableCardsManager& cards = parts->table.cards;
   GetComboManager().ObserveFullComboAchieved().Subscribe(*this,
                                                          [&cards] { cards.SetFullComboAchieved(true); });
@@ -163,6 +168,7 @@ void BattleSceneManager::FinishBattle(EBattleEndReason reason) {
   const bool isBoss = currentStage.type == EStageType::boss;
   Service<IBattleRun>().SetResult(isWon, reason == EBattleEndReason::enemyDead);
   thisBattle.Renew();
+  lessons->Cancel();
   ended.Emit();
   FinishLesson();
 

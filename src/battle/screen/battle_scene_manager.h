@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/engine/battle.h"
+#include "battle/screen/battle_lessons.h"
 #include "battle/table/table_layout.h"
 #include "data/runs/stage_info.h"
 #include "framework/core/singleton.h"
@@ -46,7 +47,7 @@ class BattleSceneManager final : public Tova::SingletonComponent<BattleSceneMana
 
   /// Blurs the field until StartBattle brings it into focus.
   void ReadyBlur();
-  /// Prepares the room's battle. The caller shows the screen first.
+  /// Prepares the room's battle, with the lesson that it is due. The caller shows the screen first.
   void ResetBattle(const StageInfo& info);
   void StartBattle();
   /// Halts the battle without a verdict.
@@ -59,6 +60,7 @@ class BattleSceneManager final : public Tova::SingletonComponent<BattleSceneMana
   /// 0 or less is by hand; 1, 2 and 3 are auto-play at the speed scales 1, 2 and 4.
   void SetEnablePlayerAuto(int autoBattle) { battle.SetEnablePlayerAuto(autoBattle); }
   void LoseImmediatelyForDebug(bool isPlayerLose);
+  const BattleLessons& Lessons() const { return *lessons; }
 
   /// At the end of ResetBattle, with the pile filled: the moment for a lesson to begin. In the first battle
   /// the enemy waits for Battle::InitEnemyAI.
@@ -88,6 +90,7 @@ class BattleSceneManager final : public Tova::SingletonComponent<BattleSceneMana
 
   Battle battle;
   std::optional<Parts> parts;
+  std::optional<BattleLessons> lessons;
   StageInfo currentStage;
   /// Ends at the next set-up, and with it the music and the hand-over that are still to come.
   Lifetime thisBattle;

@@ -125,12 +125,14 @@ void TutorialSceneManager::SetTransparent(bool isTransparent) {
 void TutorialSceneManager::StartPointerMove(Vec3 start, Vec3 end, float seconds) {
   KillTweens(parts.pointer);
   parts.pointer.SetActive(true);
+  pointerPath.emplace(start, end);
   TweenWorldMove(parts.pointer, end, seconds).From(start).SetLoops(LOOP_FOREVER);
 }
 
 void TutorialSceneManager::StopPointerMove() {
   KillTweens(parts.pointer);
   parts.pointer.SetActive(false);
+  pointerPath.reset();
 }
 
 void TutorialSceneManager::SetInstructorPos(int index) {

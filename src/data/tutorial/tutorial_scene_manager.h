@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/save/tutorial_flags.h"
@@ -78,6 +80,8 @@ class TutorialSceneManager final : public Tova::SingletonComponent<TutorialScene
   /// Between world positions, over and over.
   void StartPointerMove(Vec3 start, Vec3 end, float seconds);
   void StopPointerMove();
+  /// Where the moving pointer starts and ends, while it moves.
+  std::optional<std::pair<Vec3, Vec3>> PointerPath() const { return pointerPath; }
   /// 0 is on the left of the message, 1 in the middle and 2 on the right.
   void SetInstructorPos(int index);
 
@@ -99,6 +103,7 @@ class TutorialSceneManager final : public Tova::SingletonComponent<TutorialScene
 
   Parts parts;
   std::array<Handle<Node>, 2> unmaskTargets;
+  std::optional<std::pair<Vec3, Vec3>> pointerPath;
   Tween arrowBound, maskFade;
   Subject<> onTap, onExit;
   ETutorial closeFlag = ETutorial::clear;

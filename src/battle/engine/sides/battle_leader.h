@@ -53,6 +53,9 @@ class BattleLeader final : public IDamagable {
   void HealHP(float amount) { status.hp = std::min(status.maxHp, status.hp + amount); }
   /// Hit points then stay at 1 or more, until the next Init.
   void SetImmortal(bool value) { isImmortal = value; }
+  bool IsImmortal() const { return isImmortal; }
+  /// Whether its AI plays; Init sets it for the battle.
+  void SetChantsFighter(bool value) { chantsFighter = value; }
   void ChangeAI(std::shared_ptr<ILeaderAI> ai) { leaderAI = std::move(ai); }
   void SpeedUp() { speedUp = true; }
   void LoseImmediatelyForDebug() { status.hp = 0; }

@@ -1,0 +1,364 @@
+#include "battle/engine/gimmicks/stage_gimmick_info_database.h"
+#include "battle/screen/battle_scene_manager.h"
+#include "battle/table/meters/chant_field_view.h"
+#include "battle/table/play/table_cards_manager.h"
+#include "battle/table/table_layout.h"
+#include "data/parameters/parameters.h"
+#include "data/tutorial/tutorial_scene_manager.h"
+#include "devtools/sample_battle/sample_battle.h"
+#include "devtools/sample_rooms/sample_rooms.h"
+#include "dungeon/run/dungeon_manager.h"
+#include "framework/core/message_database.h"
+#include "journeys/journey_test.h"
+
+namespace Chainkeep {
+namespace {
+
+using enum ETutorial;
+
+BattleSceneManager& Screen() { return BattleSceneManager::Instance(); }
+Battle& Rules() { return Screen().GetBattle(); }
+TableCardsManager& Table() { return Screen().GetParts().table.cards; }
+TutorialSceneManager& Overlay() { return TutorialSceneManager::Instance(); }
+
+void Forget(ETutorial lessons) {
+  ETutorial& finished = SaveData::Data().TutorialFinished();
+  finished = finished & static_cast<ETutorial>(~static_cast<int>(lessons));
+}
+
+/// The lessons as a player meets them: a touch goes only where the overlay points, or lets a message go.
+class Lessons : public JourneyTest {
+ protected:
+  /// The message that stands, or "".
+  std::string Message() const {
+    return driver.IsVisible("Tutorial/Message") ? driver.TextOf("Tutorial/Message/Bubble/Text") : "";
+  }
+  Rect Hole(int index) const { return driver.Find(fmt::format("Tutorial/Hole{}", index)).WorldRect(); }
+  bool HasHole(int index) const { return driver.IsVisible(fmt::format("Tutorial/Hole{}", index)); }
+
+  /// Does what the overlay asks once: follows the pointer, presses what the lone hole shows, or taps a
+  /// message away, at once or only after it has stood a while.
+  void Obey(bool tapsAtOnce) {
+    if (const auto path = Overlay().PointerPath()) {
+      const Vec2 from(path->first), to(path->second);
+      ASSERT_TRUE(Hole(0).Contains(from)) << "the hole is not on the card that the pointer starts from";
+      EXPECT_TRUE(Hole(0).Contains(to) || (HasHole(1) && Hole(1).Contains(to)));
+      if (!Message().empty()) {
+        if (messages.empty() || messages.back() != Message()) messages.push_back(Message());
+        const Rect bubble = driver.Find("Tutorial/Message/Bubble").WorldRect();
+        EXPECT_FALSE(bubble.Contains(from) || bubble.Contains(to)) << Message();
+      }
+      return driver.Drag(SlotAt(from), to);
+    }
+    const std::string message = Message();
+    if (!message.empty()) {
+      messages.push_back(message);
+      checks(message);
+      if (HasHole(0) && !HasHole(1)) {
+        EXPECT_FALSE(driver.Find("Tutorial/Message/Bubble").WorldRect().Overlaps(Hole(0))) << message;
+      }
+      if (message == Tova::GetText("tutorial_reset_fields")) return driver.Tap(Table().ResetDeckButtonArea());
+      driver.Wait(tapsAtOnce ? 0.1f : 1.5f);
+      // A message that covers its hole too is closed by a tap anywhere.
+      driver.Tap(driver.IsVisible("Tutorial/Blocker") ? "Tutorial/Blocker" : "Tutorial/Message/Bubble");
+      // A message that a tap does not close asks for a touch on what it shows.
+      for (int frame = 0; frame < 18 && Message() == message; ++frame) driver.Step();
+      if (HasHole(0) && Message() == message) driver.Tap(Hole(0).Center());
+      return driver.AwaitUntil([&] { return Message() != message; }, "the next step", 4);
+    }
+    driver.Step();
+  }
+
+  void ObeyWhileLessonRuns(bool tapsAtOnce) {
+    for (int step = 0; Screen().Lessons().IsRunning(); ++step) {
+      ASSERT_LT(step, 2000) << driver.Tree();
+      Obey(tapsAtOnce);
+      if (HasFailure()) return;
+    }
+  }
+
+  static Node& SlotAt(Vec2 point) {
+    for (int slot = 0; slot < 3; ++slot) {
+      if (Table().HandSlot(slot).WorldRect().Contains(point)) return Table().HandSlot(slot);
+    }
+    throw std::runtime_error("the pointer starts from no card");
+  }
+
+  /// Every battle lock is open again, as in a battle with no lesson.
+  static void ExpectHandedBack() {
+    EXPECT_FALSE(Screen().Lessons().IsRunning());
+    EXPECT_FALSE(Overlay().IsActive());
+    EXPECT_FALSE(Overlay().PointerPath());
+    EXPECT_TRUE(Rules().Player().Gauge().Accumulates());
+    EXPECT_FALSE(Rules().Enemy().IsImmortal());
+    if (Rules().IsRunning()) EXPECT_TRUE(Rules().Clock().IsActive());
+  }
+
+  bool HasHoleOn(const Node& target) const {
+    return Overlay().IsActive() && HasHole(0) && Hole(0).Contains(target.WorldRect().Center());
+  }
+
+  std::vector<std::string> messages;
+  std::function<void(const std::string&)> checks = [](const std::string&) {};
+};
+
+/// The first battle, on the battle screen alone.
+class FirstBattle : public Lessons, public testing::WithParamInterface<bool> {
+ protected:
+  FirstBattle() {
+    options.scene = "Battle";
+    Launch();
+    driver.Step(2);
+    Forget(firstBattle | tutorialSynthesis);
+  }
+  static void Play() {
+    SampleRun run(MakeSampleDeck(EFighterKind::primeCat, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}),
+                  "SampleEasy");
+    run.repeats = false;
+    SampleRun::Play(std::move(run));
+  }
+};
+
+TEST_P(FirstBattle, LeadsCardByCardToTheResetAndThenLetsTheEnemyPlay) {
+  const auto text = [](const char* key) { return Tova::GetText(key); };
+  checks = [&](const std::string& message) {
+    const int combo = Rules().Player().Combos().Combo();
+    if (message == text("tutorial_not_chained_number")) EXPECT_LE(combo, 1) << "the last card broke no chain";
+    if (message == text("tutorial_combo")) EXPECT_GE(combo, 2);
+    if (message == text("tutorial_number_changed")) {
+      EXPECT_TRUE(
+          Hole(0).Contains(Screen().GetParts().table.lastNumbers.NumberTextTransform().WorldRect().Center()));
+    }
+    if (message == text("tutorial_reset_fields")) {
+      EXPECT_TRUE(Table().Stack().empty());
+      EXPECT_TRUE(std::ranges::all_of(Table().Hands(), [](IBattleCard* card) { return !card; }));
+      EXPECT_GE(Rules().Player().Gauge().Mana().Value(), Parameters::Instance().resetDeckMana);
+    }
+  };
+  std::vector<int> played;
+  Rules().Player().GetChantField().Summoned().Subscribe(
+      game->GetWorld(), [&](const auto& summons) { played.push_back(summons.back().numbers.at(0) + 1); });
+  Play();
+  EXPECT_FALSE(Rules().Clock().IsActive()) << "the battle starts held";
+  EXPECT_TRUE(Rules().Enemy().IsImmortal());
+
+  ObeyWhileLessonRuns(GetParam());
+  EXPECT_THAT(messages,
+              testing::ElementsAre(text("tutorial_summon"), text("tutorial_card_summon"),
+                                   text("tutorial_number_changed"), text("tutorial_not_chained_number"),
+                                   text("tutorial_accumulate_mana"), text("tutorial_combo"),
+                                   text("tutorial_chained_number"), text("tutorial_discard_cards"),
+                                   text("tutorial_reset_fields"), text("tutorial_reset_needs_mana"),
+                                   text("tutorial_summon_to_win")));
+  EXPECT_EQ(played.size(), 9u) << "one card is thrown away";
+  ExpectHandedBack();
+  EXPECT_TRUE(Rules().Player().IsImmortal()) << "still a learner";
+  driver.AwaitUntil([] { return Rules().FighterManager().CountEnemyWithoutCannon() > 0; }, "the first wave");
+  EXPECT_FALSE(SaveData::Instance().HasTutorialFinished(firstBattle));
+  Screen().LoseImmediatelyForDebug(false);
+  driver.Await("End/Knockout");
+  EXPECT_TRUE(SaveData::Instance().HasTutorialFinished(firstBattle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, FirstBattle, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "AtOnce" : "AfterAWhile"; });
+
+TEST_F(FirstBattle, ALessonCutShortLeavesNothingLocked) {
+  Play();
+  driver.Await("Tutorial/Pointer");
+  ASSERT_TRUE(Overlay().IsActive());
+  // The battle ends by another hand while the lesson waits for a card.
+  Screen().LoseImmediatelyForDebug(false);
+  driver.Await("End/Knockout");
+  ExpectHandedBack();
+  EXPECT_EQ(Rules().Enemy().IsImmortal(), false);
+
+  // A lesson that a new set-up cuts off.
+  Forget(firstBattle | tutorialSynthesis);
+  Play();
+  driver.Await("Tutorial/Pointer");
+  SaveData::Instance().SetTutorialFinished(firstBattle);
+  Play();
+  driver.Wait(2);
+  ExpectHandedBack();
+  EXPECT_TRUE(driver.CanTap("Hand"));
+  const float mana = Rules().Player().Gauge().Mana().Value();
+  driver.Wait(2);
+  EXPECT_GT(Rules().Player().Gauge().Mana().Value(), mana);
+}
+
+/// A new player, from an empty data folder.
+class FirstHour : public Lessons, public testing::WithParamInterface<ELanguage> {
+ protected:
+  FirstHour() { options.language = GetParam(); }
+};
+
+TEST_P(FirstHour, TheFirstBattleIsLedByTouchesFromTheVeryFirstStart) {
+  Boot();
+  driver.Tap("Agree");
+  driver.Tap("CommonDialog/Yes");
+  driver.Tap("Home/Go");
+  driver.Await("Room1-1");
+  driver.Wait(6);  // The map's sweep, which a touch would only cut short.
+  driver.Tap("Room1-1");
+  driver.AwaitUntil([] { return Screen().Lessons().IsRunning(); }, "the first lesson");
+  ObeyWhileLessonRuns(true);
+  EXPECT_EQ(messages.size(), 11u);
+  ExpectHandedBack();
+  driver.AwaitUntil([] { return Rules().FighterManager().CountEnemyWithoutCannon() > 0; }, "the first wave");
+}
+
+TEST_P(FirstHour, AGameKilledDuringTheFirstBattleCanGoOnAndTeachesItWhole) {
+  Boot();
+  driver.Tap("Agree");
+  driver.Tap("CommonDialog/Yes");
+  driver.Tap("Home/Go");
+  driver.Await("Room1-1");
+  driver.Wait(6);
+  driver.Tap("Room1-1");
+  driver.AwaitUntil([] { return Screen().Lessons().IsRunning(); }, "the first lesson");
+  while (messages.size() < 4) Obey(true);
+
+  Boot();  // Killed, not quit.
+  messages.clear();
+  for (int step = 0; !Screen().Lessons().IsRunning(); ++step) {
+    ASSERT_LT(step, 40) << driver.Tree();
+    for (const char* button : {"Agree", "CommonDialog/Yes", "Home/Go", "Room1-1"}) {
+      if (driver.CanTap(button)) {
+        if (std::string_view(button) == "Room1-1") driver.Wait(6);
+        driver.Tap(button);
+        break;
+      }
+    }
+    driver.Wait(0.5f);
+  }
+  ObeyWhileLessonRuns(true);
+  EXPECT_EQ(messages.size(), 11u);
+  ExpectHandedBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstHour, testing::Values(ELanguage::english, ELanguage::japanese),
+                         [](const auto& info) {
+                           return info.param == ELanguage::english ? "English" : "Japanese";
+                         });
+
+/// The lessons of a dungeon run's rooms.
+class RoomLessons : public Lessons {
+ protected:
+  RoomLessons() {
+    options.prepare = [](Scenes&) { Service<BootPlan>().enterHome = {}; };
+    BootPastTutorials([](SaveMainData& record) { record.AchievedDungeon() = 0; });
+    StartSampleRun();
+  }
+  static DungeonManager& Run() { return DungeonManager::Instance(); }
+  /// Enters a battle on that floor, and lets it begin.
+  void Fight(int floor, std::string gimmicks = "none") {
+    StandInSampleRoom(EStageType::normal, floor);
+    StageInfo stage = Run().CurrStage();
+    stage.gimmickName = std::move(gimmicks);
+    Screen().Enter(stage);
+    driver.AwaitUntil([] { return Rules().IsRunning(); }, "the battle");
+  }
+};
+
+TEST_F(RoomLessons, TheUnitKindsArePlayedOnTheirLanesAndTheRoomIsThenFoughtAfresh) {
+  Forget(tutorialFighters);
+  std::vector<EFighterKind> kinds;
+  Rules().Player().GetChantField().Summoned().Subscribe(game->GetWorld(), [&](const auto& summons) {
+    kinds.push_back(summons.back().fighterSummoned->Kind());
+  });
+  const auto lane = [](int index) -> Node& {
+    return *Screen().GetParts().table.droppableArea.Find(fmt::format("DroppableArea{}", index));
+  };
+  int begun = 0;
+  Screen().ObserveBattleBegun().Subscribe(game->GetWorld(), [&begun] { ++begun; });
+  Fight(FIGHTER_TUTORIAL_FLOOR);
+  ASSERT_EQ(begun, 1);
+  for (const int open : {1, 2, 1, 1, 2}) {
+    const size_t before = kinds.size();
+    driver.AwaitUntil([&] { return HasHoleOn(Table().HandSlot(0)); }, "a hole on the first card");
+    driver.Drag(Table().HandSlot(0), lane(open == 1 ? 2 : 1).WorldRect().Center());
+    driver.Wait(0.5f);
+    EXPECT_EQ(kinds.size(), before) << "a closed lane took the card";
+    driver.Press(Table().HandSlot(0));
+    driver.MoveTo(lane(open).WorldRect().Center());
+    EXPECT_TRUE(HasHoleOn(lane(open))) << "the hole follows the drag";
+    driver.Release();
+    driver.AwaitUntil([&] { return kinds.size() > before; }, "the summon");
+  }
+  using enum EFighterKind;
+  EXPECT_THAT(kinds, testing::ElementsAre(heavyWarrior0, horse0, archer0, mage0, spear0));
+
+  driver.AwaitUntil([] { return !Screen().Lessons().IsRunning(); }, "the lesson's end", 10);
+  EXPECT_TRUE(SaveData::Instance().HasTutorialFinished(tutorialFighters));
+  driver.AwaitUntil([&begun] { return begun == 2; }, "the battle afresh", 3);
+  EXPECT_EQ(Rules().FighterManager().CountEnemyWithoutCannon(), 0);
+  ExpectHandedBack();
+  EXPECT_TRUE(driver.CanTap("Hand"));
+}
+
+TEST_F(RoomLessons, TheWallsAreShownPairByPairForAboutTenSeconds) {
+  Forget(tutorialWall);
+  Fight(1, std::string(StageGimmickInfoDatabase::WALL_TUTORIAL));
+  const double start = Time::Real();
+  driver.Await("Tutorial/Message");
+  std::vector<Vec2> walls;
+  for (const auto& fighter : Rules().FighterManager().Fighters()) {
+    if (fighter->Kind() == EFighterKind::wall0) {
+      walls.emplace_back(
+          Screen().GetParts().layer.ToWorld({Screen().WorldToPosOnCanvas(fighter->Position()), 0}));
+    }
+  }
+  ASSERT_EQ(walls.size(), 4u);
+  for (int pair = 0; pair < 2; ++pair) {
+    EXPECT_TRUE(Hole(pair).Contains(walls[2 * pair]) && Hole(pair).Contains(walls[2 * pair + 1]))
+        << "pair " << pair;
+  }
+  EXPECT_FALSE(Rules().Clock().IsActive());
+  driver.AwaitUntil([] { return !Screen().Lessons().IsRunning(); }, "the lesson's end", 12);
+  EXPECT_NEAR(Time::Real() - start, 9, 1);
+  EXPECT_TRUE(SaveData::Instance().HasTutorialFinished(tutorialWall));
+  ExpectHandedBack();
+
+  // A retried room teaches it no more.
+  Fight(1, std::string(StageGimmickInfoDatabase::WALL_TUTORIAL));
+  driver.Wait(2);
+  EXPECT_FALSE(Overlay().IsActive());
+}
+
+TEST_F(RoomLessons, TheFirstRelicMessageWaitsForATapAndItsFightersHitSoftly) {
+  Forget(battleRelic);
+  Fight(BATTLE_RELIC_TUTORIAL_FLOOR);
+  driver.Await("Tutorial/Message");
+  EXPECT_TRUE(Hole(0).Contains(Screen().GetParts().relicArea.WorldRect().Center()));
+  const CardPtr card = Table().Hands().at(0)->Data();
+  BattleLeader& player = Rules().Player();
+  player.GetChantField().Summon(card, {0}, 1, player.SummonPos(1));
+  driver.Wait(6);
+  const std::string first = Message();
+  EXPECT_FALSE(first.empty()) << "no tap yet";
+  driver.Tap("Tutorial/Message/Bubble");
+  driver.AwaitUntil([&] { return Message() != first && !Message().empty(); }, "the second message");
+  driver.Tap("Tutorial/Message/Bubble");
+  driver.Wait(1);
+  EXPECT_FALSE(Message().empty()) << "the second cannot be tapped away";
+  driver.AwaitUntil([] { return !Screen().Lessons().IsRunning(); }, "the lesson's end", 3);
+  ExpectHandedBack();
+  player.GetChantField().Summon(card, {0}, 1, player.SummonPos(1));
+  driver.Step();
+
+  std::vector<float> offences;
+  for (const auto& fighter : Rules().FighterManager().Fighters()) {
+    if (fighter->GetTeam() == ETeam::player && !fighter->IsCannon())
+      offences.push_back(fighter->GetOffence());
+  }
+  ASSERT_EQ(offences.size(), 2u);
+  EXPECT_FLOAT_EQ(offences[0] * 10, offences[1]);
+  EXPECT_FALSE(SaveData::Instance().HasTutorialFinished(battleRelic));
+  Screen().LoseImmediatelyForDebug(false);
+  driver.Await("End/Knockout");
+  EXPECT_TRUE(SaveData::Instance().HasTutorialFinished(battleRelic));
+}
+
+}  // namespace
+}  // namespace Chainkeep
