@@ -99,6 +99,16 @@ std::optional<Vec2> FindTouchPoint(const Node& node) {
   return std::nullopt;
 }
 
+std::vector<std::pair<Node*, Vec2>> FindTouchable() {
+  std::vector<std::pair<Node*, Vec2>> touchable;
+  ForEachActive(World::Current().Root(), [&](Node& node) {
+    if (!IsTouchTarget(node) || !IsVisible(node)) return;
+    if (const auto* control = node.GetInParents<Control>(); control && !control->IsInteractable()) return;
+    if (const std::optional<Vec2> point = FindTouchPoint(node)) touchable.emplace_back(&node, *point);
+  });
+  return touchable;
+}
+
 std::string DescribeScreen() {
   std::string lines;
   ForEachActive(World::Current().Root(), [&](const Node& node) {

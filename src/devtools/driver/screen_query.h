@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/node.h"
@@ -22,6 +23,10 @@ std::string TextOf(Node& node);
 
 /// A point on the screen where a touch reaches the node; its centre if that will do.
 std::optional<Vec2> FindTouchPoint(const Node& node);
+
+/// The visible nodes that a touch reaches now and that are no disabled control, each with a point where it
+/// does.
+std::vector<std::pair<Node*, Vec2>> FindTouchable();
 
 /// One line for each visible node that shows a text or a picture or takes touches.
 std::string DescribeScreen();

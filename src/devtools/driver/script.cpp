@@ -81,7 +81,8 @@ bool RunLine(Driver& driver, Words words, std::ostream& output, const SaveScreen
     const std::string path = words.Next();
     driver.Expect(path, words.Rest());
   } else if (command == "tree") {
-    output << driver.Tree() << std::flush;
+    // The empty line ends it, for a program that reads the output as it comes.
+    output << driver.Tree() << '\n' << std::flush;
   } else if (command == "shot") {
     saveScreenshot(words.Next());
     if (const std::string tree = driver.Tree(); tree.find("[overflows]") != std::string::npos)
