@@ -188,12 +188,12 @@ TEST_F(FirstBattle, ALessonCutShortLeavesNothingLocked) {
 }
 
 /// A new player, from an empty data folder.
-class FirstHour : public Lessons, public testing::WithParamInterface<ELanguage> {
+class FirstStart : public Lessons, public testing::WithParamInterface<ELanguage> {
  protected:
-  FirstHour() { options.language = GetParam(); }
+  FirstStart() { options.language = GetParam(); }
 };
 
-TEST_P(FirstHour, TheFirstBattleIsLedByTouchesFromTheVeryFirstStart) {
+TEST_P(FirstStart, TheFirstBattleIsLedByTouchesFromTheVeryFirstStart) {
   Boot();
   driver.Tap("Agree");
   driver.Tap("CommonDialog/Yes");
@@ -208,7 +208,7 @@ TEST_P(FirstHour, TheFirstBattleIsLedByTouchesFromTheVeryFirstStart) {
   driver.AwaitUntil([] { return Rules().FighterManager().CountEnemyWithoutCannon() > 0; }, "the first wave");
 }
 
-TEST_P(FirstHour, AGameKilledDuringTheFirstBattleCanGoOnAndTeachesItWhole) {
+TEST_P(FirstStart, AGameKilledDuringTheFirstBattleCanGoOnAndTeachesItWhole) {
   Boot();
   driver.Tap("Agree");
   driver.Tap("CommonDialog/Yes");
@@ -237,7 +237,7 @@ TEST_P(FirstHour, AGameKilledDuringTheFirstBattleCanGoOnAndTeachesItWhole) {
   ExpectHandedBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FirstHour, testing::Values(ELanguage::english, ELanguage::japanese),
+INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, testing::Values(ELanguage::english, ELanguage::japanese),
                          [](const auto& info) {
                            return info.param == ELanguage::english ? "English" : "Japanese";
                          });
