@@ -48,13 +48,28 @@ class Lessons : public JourneyTest {
         const Rect bubble = driver.Find("Tutorial/Message/Bubble").WorldRect();
         EXPECT_FALSE(bubble.Contains(from) || bubble.Contains(to)) << Message();
       }
+      if (!Rules().IsRunning()) return driver.Drag(from, to);  // The carry-on deck's card.
       return driver.Drag(SlotAt(from), to);
+    }
+    // A hole on a card and no pointer: the hole shows the lane once the card is held.
+    const bool inBattleLesson = Screen().Lessons().IsRunning() && Rules().IsRunning();
+    for (int slot = 0; slot < 3 && inBattleLesson && HasHole(0) && !HasHole(1); ++slot) {
+      Node& card = Table().HandSlot(slot);
+      if (!Hole(0).Contains(card.WorldRect().Center()) || !Table().Hands().at(slot)) continue;
+      driver.Press(card);
+      driver.Step(2);
+      const Vec2 lane = Hole(0).Center();
+      EXPECT_FALSE(Hole(0).Contains(card.WorldRect().Center())) << "the hole stays on the held card";
+      driver.MoveTo(lane);
+      driver.Step(5);
+      return driver.Release();
     }
     const std::string message = Message();
     if (!message.empty()) {
       messages.push_back(message);
       checks(message);
-      if (HasHole(0) && !HasHole(1)) {
+      // Elsewhere what a hole is on may still be scrolling into place.
+      if (inBattleLesson && HasHole(0) && !HasHole(1)) {
         EXPECT_FALSE(driver.Find("Tutorial/Message/Bubble").WorldRect().Overlaps(Hole(0))) << message;
       }
       if (message == Tova::GetText("tutorial_reset_fields")) return driver.Tap(Table().ResetDeckButtonArea());
@@ -64,6 +79,7 @@ class Lessons : public JourneyTest {
       // A message that a tap does not close asks for a touch on what it shows.
       for (int frame = 0; frame < 18 && Message() == message; ++frame) driver.Step();
       if (HasHole(0) && Message() == message) driver.Tap(Hole(0).Center());
+      if (!strict) return;
       return driver.AwaitUntil([&] { return Message() != message; }, "the next step", 4);
     }
     driver.Step();
@@ -98,6 +114,8 @@ class Lessons : public JourneyTest {
     return Overlay().IsActive() && HasHole(0) && Hole(0).Contains(target.WorldRect().Center());
   }
 
+  /// Whether each message must give way to a tap, or to a touch on what it shows.
+  bool strict = true;
   std::vector<std::string> messages;
   std::function<void(const std::string&)> checks = [](const std::string&) {};
 };
@@ -191,6 +209,65 @@ TEST_F(FirstBattle, ALessonCutShortLeavesNothingLocked) {
 class FirstStart : public Lessons, public testing::WithParamInterface<ELanguage> {
  protected:
   FirstStart() { options.language = GetParam(); }
+
+  /// One touch, or a moment, of a player who does what the game asks and otherwise plays on: into the next
+  /// room, cards onto the middle lane, the first offer, yes to every question but the review.
+  void PlayOn() {
+    strict = false;
+    if (driver.CanTap("OverlayDialog/No")) return driver.Tap("OverlayDialog/No");  // The review.
+    if (driver.CanTap("HelpPage/Close")) {
+      try {
+        return driver.Tap("HelpPage/Close");
+      } catch (const DriverError&) {
+        return;  // The lesson that opened it has closed it.
+      }
+    }
+    if (Overlay().IsActive()) {
+      const std::string before = Message();
+      try {
+        if (Overlay().PointerPath() || !before.empty()) {
+          Obey(true);
+        } else if (HasHole(0)) {
+          driver.Wait(0.5f);  // What the hole is on may still be moving.
+          if (!HasHole(0)) return;
+          return driver.Tap(Hole(0).Center());
+        }
+      } catch (const DriverError&) {
+        return;  // Something came over the message, such as the request for a review.
+      }
+      if (!Overlay().IsActive() || Message() != before) return;
+    }
+    for (const char* button :
+         {"FighterLevelUp", "PlayerLevelUp/Close", "DungeonFinish/Receive", "CloseReceived", "Picker/Confirm",
+          "Picker/Set0", "Close", "Answers/Yes", "Choices/Heal", "CardSelect/Confirm", "Ask/Yes", "Chest0",
+          "Reset", "CommonDialog/Yes", "TreasureBox/Detail/Open"}) {
+      if (driver.CanTap(button)) return driver.Tap(button);
+    }
+    if (driver.IsVisible("Occurence/Speech") && driver.CanTap("Occurence/Scene/Spotlight")) {
+      return driver.LongPress(Vec2(0, 0));  // Stops the wheel.
+    }
+    if (driver.CanTap("CardSelect/Card4"))
+      return driver.Tap(picks++ % 2 == 0 ? "CardSelect/Card0" : "CardSelect/Card4");
+    if (const auto* run = DungeonManager::FindInstance();
+        run && run->HasRun() && run->ResumeState() == EDungeonResumeState::stageSelect) {
+      for (int lane = 0; lane < 3; ++lane) {
+        const std::string room = fmt::format("Room{}-{}", run->Floor() + 1, lane);
+        if (driver.CanTap(room)) return driver.Tap(room);
+      }
+    }
+    if (!Overlay().IsActive() && Rules().IsRunning() && Rules().Clock().IsActive() && driver.CanTap("Hand")) {
+      for (int slot = 0; slot < 3; ++slot) {
+        if (Table().Hands().at(slot)) {
+          driver.Drag(Table().HandSlot(slot), "DroppableArea1");
+          return driver.Wait(0.5f);
+        }
+      }
+    }
+    driver.Wait(0.2f);
+  }
+
+  int picks = 0;
+  std::vector<std::string> covered;
 };
 
 TEST_P(FirstStart, TheFirstBattleIsLedByTouchesFromTheVeryFirstStart) {
@@ -235,6 +312,35 @@ TEST_P(FirstStart, AGameKilledDuringTheFirstBattleCanGoOnAndTeachesItWhole) {
   ObeyWhileLessonRuns(true);
   EXPECT_EQ(messages.size(), 11u);
   ExpectHandedBack();
+}
+
+TEST_P(FirstStart, FromAnEmptyFolderToTheSecondRun) {
+  Boot();
+  driver.Tap("Agree");
+  driver.Tap("CommonDialog/Yes");
+  driver.Tap("Home/Go");
+  driver.Await("Room1-1");
+  driver.Wait(6);
+  const auto secondRunBegun = [] {
+    const DungeonManager* run = DungeonManager::FindInstance();
+    return SaveData::Instance().HasTutorialFinished(tutorialEditCarryOnDeck) && run && run->HasRun();
+  };
+  for (int step = 0; !secondRunBegun(); ++step) {
+    ASSERT_LT(step, 6000) << driver.Tree();
+    try {
+      PlayOn();
+    } catch (const DriverError& error) {
+      covered.emplace_back(error.what());  // Something came over what was to be touched.
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_TRUE(SaveData::Instance().HasTutorialFinished(firstBattle | tutorialFighters | battleRelic |
+                                                       cardLevelUp1 | cardLevelUp2 | playerLevelUp));
+  EXPECT_EQ(SaveData::Data().OpeningCardBoxCount(), 2);
+  EXPECT_EQ(SaveData::Data().PlayerLevel(), 2);
+  EXPECT_EQ(SaveData::Data().FirstDecks()[0].cards[0], EFighterKind::archer1);
+  EXPECT_EQ(DungeonManager::Instance().Floor(), 0);
+  EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, testing::Values(ELanguage::english, ELanguage::japanese),
