@@ -15,7 +15,8 @@ class AutoBattleButton final : public Component {
   const Stream<>& OnClick() const { return button.Clicked(); }
 
   void InvalidateView(int autoBattle) {
-    constexpr std::array LABELS{"Manual", "Auto", "Auto\nx 2", "Auto\nx 4"};
+    constexpr std::array LABELS{"$$battle_auto_off", "$$battle_auto_on", "$$battle_auto_x2",
+                                "$$battle_auto_x4"};
     if (autoBattle < 0 || autoBattle >= std::ssize(LABELS)) {
       return Log::Error("Illegal auto_battle : {}", autoBattle);
     }
