@@ -3,7 +3,9 @@
 #include "data/time/server_clock.h"
 #include "devtools/sample_rooms/sample_rooms.h"
 #include "dungeon/run/dungeon_manager.h"
+#include "dungeon/tower/everyones_tower_database.h"
 #include "dungeon/tower/tower_league.h"
+#include "dungeon/tower/tower_play.h"
 #include "framework/layers/layer_manager.h"
 #include "home/mode_bar/mode_select_overlay_scene_manager.h"
 #include "journeys/journey_test.h"
@@ -163,6 +165,40 @@ TEST_F(TowerJourney, OnAServerACompletedRunIsAnotherPlayersOpponentTheNextDay) {
   while (Run().Floor() < floor - 1) ClearNextFloor();
   driver.Expect(fmt::format("Room{}-0/Opponent", floor), "<b>Alice");
   ClearNextFloor();
+}
+
+TEST_F(TowerJourney, WithTheEmbeddedBackendTwoPlayersOfADayClimbTheSameTowerAmongSimulatedOpponents) {
+  struct Seen {
+    std::string pools;
+    std::vector<std::string> gimmicks, opponents;
+  };
+  const auto climbAs = [this](const std::string& name) {
+    BootAs(name);
+    OpenTower();
+    driver.Tap("TowerPage/Start");
+    SetOut();
+    Seen day{.pools = ToJson(TodaysTower()),
+             .gimmicks = EveryonesTowerDatabase::Instance().GetRandomGimmicks(
+                 Record().EveryonesTowerStatus().todaysSeed)};
+    for (const StageInfo& room : Run().StageInfos().front()) {
+      EXPECT_THAT(day.gimmicks, testing::Contains(room.gimmickName));
+      if (IsBattle(room.type)) day.opponents.push_back(room.enemyName);
+    }
+    return day;
+  };
+  const Seen alice = climbAs("Alice");
+  const std::vector<std::string>& simulated = EveryonesTowerDatabase::Instance().dummyNames;
+  EXPECT_THAT(alice.opponents, SizeIs(NUM_EVERYONES_TOWER_ENEMIES));
+  for (const std::string& opponent : alice.opponents) EXPECT_THAT(simulated, testing::Contains(opponent));
+
+  game.reset();
+  for (const auto& file : std::filesystem::directory_iterator(dataDir.Path()))
+    std::filesystem::remove_all(file);
+  options.seed = 2;
+  const Seen bob = climbAs("Bob");
+  EXPECT_EQ(bob.pools, alice.pools);
+  EXPECT_EQ(bob.gimmicks, alice.gimmicks);
+  EXPECT_THAT(bob.opponents, SizeIs(NUM_EVERYONES_TOWER_ENEMIES));
 }
 
 TEST_F(TowerJourney, AfterTheFreePlayTheSameTowerCostsAVideoOrDiamonds) {

@@ -102,6 +102,13 @@ TEST_F(Baking, NamesTheFileTheRowAndTheReason) {
       {"tables/relics.csv", "\ncomboHpUp,", "\nclubHpUp,", "tables/relics.csv: \"clubHpUp\" comes twice"},
       {"tables/tower/gimmicks.csv", "rampart", "rampard", "there is no gimmick set \"rampard\""},
       {"tables/tower/tower.csv", "\"19,-1,", "\"0,-1,", "league row 0: is out of order"},
+      {"tables/daily_quests.csv", "\nDailyAdOrPurchase,", "\nEmptyQuest,", "EmptyQuest: is a placeholder"},
+      {"tables/daily_quests.csv", "\nDailyAdOrPurchase,", "\nEmptyQuest,",
+       "needs a row for \"DailyAdOrPurchase\""},
+      {"tables/achievement_quests.csv", "\nEveryonesLastFloor,", "\n#EveryonesLastFloor,",
+       "needs a row for \"EveryonesLastFloor\""},
+      {"tables/enemies.csv", "EvaluationFuncAI, VeryHard", "SimpleEnemyBattleAI, VeryHard",
+       "EveryoneBoss: must play its deck with the evaluating AI"},
   };
   for (const auto& [file, from, to, message] : cases) {
     EXPECT_THAT(BakeWith(file, from, to), testing::Contains(HasSubstr(message)));

@@ -49,8 +49,13 @@ void Check(const EnemyDatabase& database, const Checker& check) {
   std::vector<std::string> towerNames{"EveryoneElite", "EveryoneBoss"};
   for (int floor = 0; floor < MAX_EVERYONES_TOWER_FLOOR; ++floor)
     towerNames.push_back(fmt::format("Everyone{}", floor));
-  for (const auto& name : towerNames)
-    sheet.Require(FindByName(database.enemies, name), "the tower needs " + name);
+  // A tower opponent's deck is a real player's, and only the evaluating AI plays a deck as it stands.
+  for (const auto& name : towerNames) {
+    const EnemyData* enemy = FindByName(database.enemies, name);
+    if (!sheet.Require(enemy, "the tower needs " + name)) continue;
+    sheet.In(name).Require(enemy->aiName == EnemyData::EVALUATION_AI,
+                           "must play its deck with the evaluating AI");
+  }
 }
 
 const TableRule RULE(Import, Check);

@@ -60,12 +60,19 @@ void CheckQuests(const std::vector<QuestData>& quests, const Checker& sheet, boo
     row.Require(quest.rewardDiamonds >= 0 && quest.rewardGolds >= 0, "has a negative reward");
 
     const EQuestType type = QuestKinds::Find(quest.className)->type;
+    row.Require(type != EQuestType::empty,
+                "is a placeholder for trying out a table, and pays at every start");
     row.Require(type == EQuestType::empty || (type == EQuestType::daily) == isDaily,
                 "belongs in the other table");
     const std::vector<int>& goals = quest.targets;
     row.Require(type != EQuestType::loops || (!goals.empty() && goals.front() > 0), "needs a positive goal");
     row.Require(std::ranges::adjacent_find(goals, std::greater_equal()) == goals.end(),
                 "needs ascending goals");
+  }
+  for (const QuestKind& kind : QuestKinds::ALL) {
+    if (kind.type == EQuestType::empty || (kind.type == EQuestType::daily) != isDaily) continue;
+    sheet.Require(std::ranges::count(quests, kind.className, &QuestData::className) > 0,
+                  fmt::format("needs a row for \"{}\", or it is never given", kind.className));
   }
 }
 
