@@ -202,7 +202,7 @@ TEST_F(TowerJourney, WithTheEmbeddedBackendTwoPlayersOfADayClimbTheSameTowerAmon
 }
 
 TEST_F(TowerJourney, AfterTheFreePlayTheSameTowerCostsAVideoOrDiamonds) {
-  BootPastTutorials([](SaveMainData& record) { record.Diamonds().AddFree(15); });
+  BootPastTutorials([](SaveMainData& record) { record.Diamonds().AddFree(25); });
   OpenTower();
   driver.Expect("FreePlays/Count", "1/1");
   driver.Tap("TowerPage/Start");
@@ -217,8 +217,9 @@ TEST_F(TowerJourney, AfterTheFreePlayTheSameTowerCostsAVideoOrDiamonds) {
   driver.Expect("FreePlays/Count", "0/1");
   driver.Expect("Best/Floor", "1F");
 
-  driver.Tap("TowerPage/Start");
-  driver.Tap("OverlayDialog/Video");
+  driver.DoubleTap("TowerPage/Start");
+  driver.Await("OverlayDialog/Video");
+  driver.DoubleTap("OverlayDialog/Video");
   driver.Wait(HouseAdService::VIDEO_SECONDS + 1);
   SetOut();
   EXPECT_EQ(Day().todaysChallengeCountByAds, 2);
@@ -227,10 +228,11 @@ TEST_F(TowerJourney, AfterTheFreePlayTheSameTowerCostsAVideoOrDiamonds) {
   EXPECT_THAT(Record().EveryonesTowerPlayerDataForSending().decks, IsEmpty());
   GiveUp();
 
-  driver.Tap("TowerPage/Start");
-  driver.Tap("OverlayDialog/Pay");
+  driver.DoubleTap("TowerPage/Start");
+  driver.Await("OverlayDialog/Pay");
+  driver.DoubleTap("OverlayDialog/Pay");
   SetOut();
-  EXPECT_EQ(Record().Diamonds().TotalNum(), 5);
+  EXPECT_EQ(Record().Diamonds().TotalNum(), 15);
   EXPECT_EQ(Day().todaysChallengeCountByAds, 2);
   EXPECT_EQ(Progress(Record().LoopsQuestSaveDatas(), "EveryonesPlay"), 3);
 }
