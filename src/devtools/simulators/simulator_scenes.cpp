@@ -74,11 +74,12 @@ void BuildAutoDungeonBattle(Node& scene) {
   auto& manager = scene.Add<AutoDungeonBattleSceneManager>(
       screen, *info.With<AutoDungeonBattleDebugInfoView>(text), config);
 
+  // Small, in the corner above the enemy's right cannon, whose hit points stay in sight.
   const auto start = [&manager] { manager.StartBattles(); };
-  AddButton(overlay, "Start", "Start").Size(150, 80).TopRight(8, 8).OnClick(manager, start);
+  AddButton(overlay, "Start", "Start").Size(104, 50).TopRight(6, 6).OnClick(manager, start);
   AddButton(overlay, "WriteCsv", "CSV", EButton::secondary)
-      .Size(150, 80)
-      .TopRight(8, 92)
+      .Size(104, 50)
+      .TopRight(6, 58)
       .OnClick(manager, [&manager] { manager.WriteToCSV(); });
   if (!options.isUnattended) return;
   DelayedCall(scene, ENTER_DELAY, start);
