@@ -52,6 +52,22 @@ class Simulators : public WorldTest {
     return {std::views::values(files).begin(), std::views::values(files).end()};
   }
 
+  /// The fighters that the player sends in the first 20 seconds of a battle against an easy enemy.
+  int PlayersFightersInADungeonBattle(std::string config) {
+    SetMap(0, {{}, {{{EStageType::normal, "SampleEasy"}}}});
+    Node& scene = Open("AutoDungeonBattle", std::move(config));
+    driver.Await("Start");
+    Battle& battle = BattleSceneManager::Instance().GetBattle();
+    int played = 0;
+    battle.FighterManager().FighterSummoned().Subscribe(scene, [&played](BattleFighter* fighter) {
+      played += fighter->IsPlayerSide() && !fighter->IsCannon();
+    });
+    AutoDungeonBattleSceneManager::Instance().StartBattles({.dungeons = {0}, .numBattlesPerStage = 1});
+    driver.AwaitUntil([&] { return battle.IsRunning(); }, "a battle");
+    driver.Wait(20);
+    return played;
+  }
+
   TempDir folder;
   Driver driver;
 };
@@ -146,6 +162,14 @@ TEST_F(Simulators, ADungeonRunCountsItsBattlesAndWritesAfterEachDungeon) {
   ASSERT_EQ(files.size(), 2u);
   EXPECT_THAT(files[0], HasSubstr("\n0,1,SampleEasy,00.500,00.500,"));
   EXPECT_EQ(files[1], files[0] + "1,1,SampleDuelist,01.000,01.000,00000.0,2,0,0,0,0,0,0,0,0,0\n");
+}
+
+TEST_F(Simulators, ThePlayersFactorSetPlaysTheCards) {
+  EXPECT_GT(PlayersFightersInADungeonBattle(R"({"playerFactors": "IgnoresNumbers"})"), 0);
+}
+
+TEST_F(Simulators, WithoutAFactorSetThePlayerPlaysNothing) {
+  EXPECT_EQ(PlayersFightersInADungeonBattle(R"({"playerFactors": ""})"), 0);
 }
 
 }  // namespace

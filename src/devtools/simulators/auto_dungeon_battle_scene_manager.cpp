@@ -1,7 +1,6 @@
 #include "devtools/simulators/auto_dungeon_battle_scene_manager.h"
 
 #include "battle/screen/battle_end_view.h"
-#include "battle/table/ai/ai_evaluation_factor_database.h"
 #include "battle/table/ai/evaluation_func_ai.h"
 #include "battle/table/ai/room_setup.h"
 #include "battle/table/play/player_table_facade.h"
@@ -116,13 +115,15 @@ void AutoDungeonBattleSceneManager::ResetBattle() {
   if (player.deck.cards.size() <= THIN_DECK_SIZE) player = SimulatePlayer(dungeon, info.floor);
   const auto table =
       std::make_shared<PlayerTableFacade>(battle, parts.table.cards, parts.table.droppableArea);
-  ResetStage(
-      {.player = {.status = std::move(player),
-                  .ai = std::make_shared<EvaluationFuncAI>(AIEvaluationFactorDatabase::VERY_HARD, table),
-                  .table = table,
-                  .aiSpeed = info.playerCardSpeed,
-                  .aiMaxCombo = info.playerMaxCombo},
-       .enemy = MakeEnemy(battle, dungeon, info)});
+  // A player without an AI plays nothing: that is how a careless one is measured.
+  std::shared_ptr<EvaluationFuncAI> ai;
+  if (!config.playerFactors.empty()) ai = std::make_shared<EvaluationFuncAI>(config.playerFactors, table);
+  ResetStage({.player = {.status = std::move(player),
+                         .ai = std::move(ai),
+                         .table = table,
+                         .aiSpeed = info.playerCardSpeed,
+                         .aiMaxCombo = info.playerMaxCombo},
+              .enemy = MakeEnemy(battle, dungeon, info)});
 }
 
 void AutoDungeonBattleSceneManager::ShowVerdict(EBattleEndReason reason) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/table/ai/ai_evaluation_factor_database.h"
 #include "devtools/simulators/auto_dungeon_battle_info.h"
 #include "devtools/simulators/auto_dungeon_battle_result_info.h"
 #include "devtools/simulators/battle_simulator.h"
@@ -13,8 +14,11 @@ struct AutoDungeonBattleConfig : AutoDungeonBattleInfo {
   std::string csvWritePath;
   /// Also writes what it has whenever a dungeon is finished.
   bool writePerDungeon = false;
+  /// The factor set that plays the player's cards; with none, the player plays nothing.
+  std::string playerFactors{AIEvaluationFactorDatabase::VERY_HARD};
 };
-CHAINKEEP_DERIVED_RECORD(AutoDungeonBattleConfig, (AutoDungeonBattleInfo), csvWritePath, writePerDungeon)
+CHAINKEEP_DERIVED_RECORD(AutoDungeonBattleConfig, (AutoDungeonBattleInfo), csvWritePath, writePerDungeon,
+                         playerFactors)
 
 /// Names the battle that is being fought.
 class AutoDungeonBattleDebugInfoView final : public Component {
