@@ -54,6 +54,7 @@ TreasureBoxDetailView& AddDetail(Node& screen) {
   AddSectionTitle(panel, "Title", "$$box_contents").Top(24);
   const auto rarities = AddRow(panel, "Cards", {.spacing = 6}).Height(230).Top(92);
   std::vector<Label*> counts;
+  counts.reserve(MAX_RARITY);
   for (int rarity = 0; rarity < MAX_RARITY; ++rarity) counts.push_back(&AddRarityCount(rarities, rarity));
   const auto purse = AddCounter(view, "Purse", "icons/ticket").Width(180).At(0, -572);
 
@@ -130,6 +131,7 @@ TreasureBoxResultView& AddResult(Node& screen) {
   Node& glory = AddRays(view, "Glory").Size(600).Tint(Theme::CREAM);
   const auto row = AddRow(view, "Cards").Size(700, FighterTile::SIZE.y).At(0, -170);
   std::vector<TreasureBoxResultCard> cards;
+  cards.reserve(MAX_RARITY);
   for (int line = 0; line < MAX_RARITY; ++line) cards.push_back(AddResultCard(row, line));
 
   AddButton(view, "Close", "$$box_result_close").Size(340, 104).At(0, -520).Sound("");

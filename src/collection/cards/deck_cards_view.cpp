@@ -13,7 +13,8 @@ void DeckCardsView::Set(std::span<const CardPtr> deckCards) {
   constexpr Vec2 FIRST{-PITCH.x * (NUM_COLUMN - 1) / 2, -TOP_MERGIN - SPACE - ENTRY_SIZE.y / 2};
 
   Clear();
-  const auto rows = static_cast<float>((deckCards.size() + NUM_COLUMN - 1) / NUM_COLUMN);
+  const size_t rowCount = (deckCards.size() + NUM_COLUMN - 1) / NUM_COLUMN;
+  const auto rows = static_cast<float>(rowCount);
   SetLength(scroll.Content(), EDirection::vertical, rows * PITCH.y + SPACE + TOP_MERGIN + BOTTOM_MERGIN);
 
   std::vector<CardPtr> sorted(deckCards.begin(), deckCards.end());

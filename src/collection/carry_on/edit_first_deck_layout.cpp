@@ -53,6 +53,7 @@ EditFirstDeck& EditFirstDeck::Create(Node& parent) {
   AddPicture(editing, "Arrow", "icons/up").Size(72).At(-420, 0);
 
   std::vector<FirstDeckInfo::Position> positions;
+  positions.reserve(NUM_CARRY_ON_CARDS);
   for (int i = 0; i < NUM_CARRY_ON_CARDS; ++i) positions.push_back(AddPosition(editor, i));
 
   const auto candidate = AddNode(editor, "Candidate").Size(160, 224).Top(344);

@@ -20,6 +20,7 @@ float AchieveData::CalcRate(int towerIndex, int floorIndex) const {
 
 std::string AchieveData::Display() const {
   std::vector<std::string> lines;
+  lines.reserve(towersClimbers.size());
   for (const TowerAchieveData& tower : towersClimbers) {
     lines.push_back(fmt::format("{}", fmt::join(tower.climbers, ", ")));
   }

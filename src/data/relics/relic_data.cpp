@@ -46,7 +46,7 @@ float RelicData::GetLevelScaledParam(int index, int level) const {
 std::string RelicData::Name() const { return Tova::GetText("relic_name_" + EnumName(kind)); }
 
 std::string RelicData::GetExplanation(int level, bool showDiff) const {
-  const std::string effect = Tova::GetText("relic_" + EnumName(kind));
+  std::string effect = Tova::GetText("relic_" + EnumName(kind));
   if (parameters.empty()) return effect;
   const auto valueAt = [&](int copies) {
     return fmt::format("{:.7g}{}", GetLevelScaledParam(0, copies), Tova::GetText(parameters[0].unit));

@@ -40,6 +40,7 @@ DungeonRoomBaseData DungeonRoomBaseData::FromCells(std::span<const std::string> 
 
 ERelicKind FirstRewardCandidate::GetRandomRelic(Random& random) const {
   std::vector<float> weights;
+  weights.reserve(relics.size());
   for (const RelicRate& rate : relics) weights.push_back(IsPending(rate) ? 0 : rate.weight);
   return relics[Tova::WAM(weights).SelectOne(random)].kind;
 }

@@ -40,7 +40,7 @@ class Words {
   }
 
   Driver::Target Target() {
-    const std::string word = Next();
+    std::string word = Next();
     const size_t comma = word.find(',');
     if (!word.starts_with('@') || comma == std::string::npos) return word;
     return Vec2(Number(word.substr(1, comma - 1)), Number(word.substr(comma + 1)));

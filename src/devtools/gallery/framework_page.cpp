@@ -86,6 +86,7 @@ void AddAnimatorSample(Node& list) {
   Node& knight = AddPicture(row, "Knight", "fighters/knight1/light/still").Right(20, 16);
   auto& walk = knight.Add<SpriteAnimator>();
   std::vector<Sprite> frames;
+  frames.reserve(4);
   for (int i = 0; i < 4; ++i) frames.push_back(Sprite::Find(fmt::format("fighters/knight1/light/walk{}", i)));
   walk.SetSprites(std::move(frames));
   walk.SetStyle(SpriteAnimator::EStyle::Loop);

@@ -9,6 +9,7 @@ namespace Chainkeep {
 
 std::vector<AutoBattleInfo> AutoBattlesInfo::GenerateBattles() const {
   std::vector<Deck> decks;
+  decks.reserve(deckNames.size());
   for (const std::string& name : deckNames) decks.push_back(DeckDatabase::Instance().FindDeck(name));
 
   std::vector<AutoBattleInfo> battles;

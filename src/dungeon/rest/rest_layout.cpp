@@ -26,8 +26,9 @@ void AddCampfire(Node& scene) {
 Node& AddRecovery(Node& scene) {
   constexpr int NUM_CROSSES = 7;
   Node& recovery = AddImage(scene, "Recovery", "ui/fade").Stretch().Tint(Theme::GREEN.WithAlpha(0.6f));
+  constexpr int MIDDLE = NUM_CROSSES / 2;
   for (int i = 0; i < NUM_CROSSES; ++i) {
-    const auto place = static_cast<float>(i - NUM_CROSSES / 2), lag = static_cast<float>(i * 3 % NUM_CROSSES);
+    const auto place = static_cast<float>(i - MIDDLE), lag = static_cast<float>(i * 3 % NUM_CROSSES);
     Node& cross = AddPicture(recovery, "Cross", "effects/heal_cross").Size(84 - lag * 6).At(place * 90, -310);
     TweenLocalMove(cross, EAxis::y, 310, 1.2f + lag * 0.15f).SetEase(EEase::linear).SetLoops(LOOP_FOREVER);
   }

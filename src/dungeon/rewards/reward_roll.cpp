@@ -63,6 +63,8 @@ void SetTutorialRewards(int floor, Roll& roll, Random& random) {
       roll.fighters = {MakeLessonCard(parameters.tutorialOppositeJokerRewardCard, random),
                        FighterDatabase::Instance().Create(EFighterKind::crownCat, random)};
       break;
+    default:
+      break;
   }
 }
 

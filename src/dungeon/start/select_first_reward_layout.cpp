@@ -50,7 +50,8 @@ void BuildSelectFirstRewardScene(Node& scene) {
   std::vector<Widget<ThemedButton>> sets;
   std::vector<RelicCardPanelView*> panels;
   for (int i = 0; i < NUM_SETS; ++i) {
-    const float x = static_cast<float>(i - NUM_SETS / 2) * PANEL_PITCH;
+    constexpr int MIDDLE = NUM_SETS / 2;
+    const float x = static_cast<float>(i - MIDDLE) * PANEL_PITCH;
     sets.push_back(
         AddPressable(panelsRoot, fmt::format("Set{}", i)).Size(setSize.x, setSize.y).At(x, PANELS_Y));
     panels.push_back(&AddRelicCardPanel(sets.back(), PANEL_WIDTH));

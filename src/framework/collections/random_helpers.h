@@ -39,12 +39,6 @@ void Shuffle(List&& list, Chainkeep::Random& generator = Chainkeep::Random::Glob
   for (int i = 0; i < count; ++i) std::ranges::iter_swap(first + i, first + generator.Next(0, count));
 }
 
-/// Sets the global generator to `state` and shuffles with it.
-template <std::ranges::random_access_range List>
-void ShuffleFromState(List&& list, const Chainkeep::Random& state) {
-  Shuffle(list, Chainkeep::Random::Global() = state);
-}
-
 }  // namespace CollectionExtension
 
 using CollectionExtension::Shuffle;

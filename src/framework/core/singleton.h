@@ -36,6 +36,12 @@ class SingletonComponent : public Component {
   virtual bool OutlivesScene() const { return false; }
 
  private:
+  // Only T, directly or through the persistent form, is one of these.
+  SingletonComponent() = default;
+  friend T;
+  template <class>
+  friend class PersistentSingletonComponent;
+
   struct Slot {
     Handle<T> instance;
   };
@@ -55,12 +61,16 @@ class SingletonComponent : public Component {
 /// A manager that stays when the scene it came with is unloaded.
 template <class T>
 class PersistentSingletonComponent : public SingletonComponent<T> {
+  PersistentSingletonComponent() = default;
+  friend T;
+
   bool OutlivesScene() const final { return true; }
 };
 
-/// Base of a plain service, made once per world on first use.
+/// Base of a plain service, made once per world on first use. Its constructor stays open: the content tables
+/// that derive from it are aggregates, which their readers build by member.
 template <class T>
-class Singleton {
+class Singleton {  // NOLINT(bugprone-crtp-constructor-accessibility)
  public:
   static T& Instance() { return Service<T>(); }
 };

@@ -44,7 +44,6 @@ class Layer final : public Component {
   void SetBlockLowLayers(bool value) { settings.blockLowLayers = value; }
   /// Its alpha and its touch switches. Available once it has woken.
   CanvasGroup& Group() const { return *canvasGroup; }
-  bool IsMoving() const { return move.IsRunning(); }
 
   /// With its own move.
   void Enter();

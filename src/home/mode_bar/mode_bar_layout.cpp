@@ -46,6 +46,7 @@ void BuildBar(Node& bar) {
   Node& footer = AddImage(bar, "Footer", "home/footer").Height(MODE_BAR_BOTTOM).Bottom().Wide().Touchable();
   Node& tabs = AddRow(footer, "Tabs", {.stretch = true, .share = true}).Stretch();
   std::vector<Button*> buttons;
+  buttons.reserve(ModeBar::PAGES.size());
   for (size_t i = 0; i < ModeBar::PAGES.size(); ++i)
     buttons.push_back(&AddTab(tabs, static_cast<EHomeMode>(i)));
 

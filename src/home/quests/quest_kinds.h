@@ -17,8 +17,8 @@ enum class EQuestType {
 /// When progress is written: by the change, at the end of its frame, or with whatever saves next.
 enum class EQuestSave { atOnce, coalesced, none };
 
-/// What a quest measures.
-struct QuestKind {
+/// What a quest measures. Its members keep the order that the table of kinds reads best in.
+struct QuestKind {  // NOLINT(clang-analyzer-optin.performance.Padding)
   /// Names it in the tables and in saves.
   std::string_view className;
   EQuestType type;

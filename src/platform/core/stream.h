@@ -100,7 +100,11 @@ class Stream {
   }
 
   Stream Skip(int count) const {
-    return Where([count]() mutable { return count <= 0 || count-- <= 0; });
+    return Where([count]() mutable {
+      if (count <= 0) return true;
+      --count;
+      return false;
+    });
   }
 
   /// Drops an event that equals the one before it.

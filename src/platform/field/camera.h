@@ -32,7 +32,6 @@ class Camera : public Component {
   Vec3 CanvasToWorld(Vec2 point, float depth = 0) const;
   Vec3 ScreenToWorld(Vec2 point, float depth = 0) const;
   Ray CanvasToRay(Vec2 point) const { return {CanvasToWorld(point), Forward()}; }
-  Ray ScreenToRay(Vec2 point) const { return {ScreenToWorld(point), Forward()}; }
 
   /// Draws the field, the size of the canvas, around the list's local origin.
   void Render(DrawList& list) const;

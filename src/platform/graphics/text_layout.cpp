@@ -13,8 +13,9 @@ namespace {
 /// The line breaker would let these start a line; Japanese typesetting does not.
 constexpr std::u32string_view NEVER_FIRST = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー～";
 constexpr std::u32string_view PHRASE_ENDS = U"を、。！？・）」…-/";
-/// A line ends with a phrase rather than inside one, unless that leaves less of its width filled than this.
-constexpr float LEAST_FILL = 0.45f;
+/// A line ends with a phrase, or failing that a word, rather than inside one, unless that leaves less of its
+/// width filled than these.
+constexpr float LEAST_PHRASE_FILL = 0.45f, LEAST_WORD_FILL = 0.3f;
 /// How far the middle of a capital or a kanji lies above the baseline, as a multiple of the size.
 constexpr float MIDLINE = 0.38f;
 /// Lets a text fit the very box that was measured for it, whatever the rounding; in units.
@@ -31,9 +32,33 @@ bool EndsPhrase(char32_t code, char32_t next) {
   return IsHiragana(code) && !IsHiragana(next) && code != U'お' && code != U'ご';
 }
 
+enum class EScript { hiragana, katakana, kanji, digit, other };
+
+EScript ScriptOf(char32_t code) {
+  if (IsHiragana(code)) return EScript::hiragana;
+  if (code >= U'゠' && code <= U'ヿ') return EScript::katakana;
+  if ((code >= U'一' && code <= U'鿿') || code == U'々') return EScript::kanji;
+  if ((code >= U'0' && code <= U'9') || (code >= U'０' && code <= U'９')) return EScript::digit;
+  return EScript::other;
+}
+
+/// Failing a phrase, a line had better end between words than inside one. Elsewhere any break is one, but in
+/// Japanese a word ends where the script changes, and not before the kana that finish it, after a polite
+/// prefix, or between a number and its counter.
+bool EndsWord(char32_t code, char32_t next) {
+  const EScript script = ScriptOf(code), nextScript = ScriptOf(next);
+  const auto isJapanese = [](EScript s) {
+    return s == EScript::hiragana || s == EScript::katakana || s == EScript::kanji;
+  };
+  if (!isJapanese(script) && !isJapanese(nextScript)) return true;
+  return script != nextScript && nextScript != EScript::hiragana && script != EScript::digit &&
+         code != U'お' && code != U'ご';
+}
+
 /// For each letter, whether a line may end after it.
 std::vector<bool> FindBreaks(const std::vector<Letter>& letters) {
   std::vector<utf32_t> codes;
+  codes.reserve(letters.size());
   for (const Letter& letter : letters) codes.push_back(letter.code);
   std::string verdicts(codes.size(), LINEBREAK_NOBREAK);
   set_linebreaks_utf32(codes.data(), codes.size(), "ja", verdicts.data());
@@ -76,18 +101,21 @@ void TextLayout::Place(const std::vector<Letter>& source, const std::vector<bool
 
   const auto endOfLine = [&](size_t begin) {
     float pen = 0;
-    size_t lastBreak = begin, lastPhrase = begin;
+    size_t lastBreak = begin, lastWord = begin, lastPhrase = begin;
     for (size_t i = begin; i < source.size(); ++i) {
       if (source[i].code == U'\n') return i + 1;
       pen += advance(source[i]);
       if (pen > width && i > begin && !IsBlank(source[i].code)) {
         if (lastPhrase != begin) return lastPhrase;
+        if (lastWord != begin) return lastWord;
         cutsWord |= lastBreak == begin;
         return lastBreak == begin ? i : lastBreak;
       }
       if (!breaks[i]) continue;
       lastBreak = i + 1;
-      if (pen >= width * LEAST_FILL && EndsPhrase(source[i].code, source[i + 1].code)) lastPhrase = i + 1;
+      if (pen >= width * LEAST_WORD_FILL && EndsWord(source[i].code, source[i + 1].code)) lastWord = i + 1;
+      if (pen >= width * LEAST_PHRASE_FILL && EndsPhrase(source[i].code, source[i + 1].code))
+        lastPhrase = i + 1;
     }
     return source.size();
   };

@@ -50,8 +50,9 @@ void BackendConnection::AnswerLocally(HttpResponse response, Reply reply) {
 void BackendConnection::Deliver() {
   std::vector<ITransport::Answer> answers = std::exchange(localAnswers, {});
   if (transport) std::ranges::move(transport->Poll(), std::back_inserter(answers));
-  for (const auto& [id, response] : answers) {
-    if (const auto waiting = replies.extract(id)) Guarded(this, [&] { waiting.mapped()(response); });
+  for (const ITransport::Answer& answer : answers) {
+    if (const auto waiting = replies.extract(answer.id))
+      Guarded(this, [&] { waiting.mapped()(answer.response); });
   }
 }
 

@@ -15,7 +15,7 @@ using PackedVertex = DrawList::PackedVertex;
 /// Textures that the frame did not use are dropped, oldest first, while all of them together exceed the
 /// budget, and in any case after a while.
 constexpr size_t TEXTURE_BUDGET_BYTES = 48 << 20;
-constexpr int64_t MAX_IDLE_FRAMES = 60 * Time::FRAMES_PER_SECOND;
+constexpr int64_t MAX_IDLE_FRAMES = int64_t{60} * Time::FRAMES_PER_SECOND;
 constexpr int MAX_TEXTURE_SIDE = 4096;
 
 enum EAttribute : GLuint { position, uv, color };
@@ -91,7 +91,8 @@ void Upload(std::span<const PackedVertex> vertices) {
 void DescribeAttribute(EAttribute attribute, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(PackedVertex),
-                        reinterpret_cast<const void*>(offset));
+                        // GL takes the offset into the bound buffer in the place of a pointer.
+                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }

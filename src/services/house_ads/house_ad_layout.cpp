@@ -16,6 +16,7 @@ constexpr float MARCHER_SPACING = 160, PARADE_SECONDS = 9;
 
 void AddMarcher(Node& parade, std::string_view kind, float x) {
   std::vector<Sprite> walk;
+  walk.reserve(4);
   for (int frame = 0; frame < 4; ++frame)
     walk.push_back(Sprite::Find(fmt::format("fighters/{}/light/walk{}", kind, frame)));
   auto& animator =

@@ -30,6 +30,8 @@ TEST_F(TextTest, WrapsByTheRulesOfBothLanguages) {
   EXPECT_THAT(Lines("あいちょう", 31), ElementsAre("あい", "ちょう"));
   EXPECT_THAT(Lines("敵の砦のダメージ", 61), ElementsAre("敵の砦の", "ダメージ"));
   EXPECT_THAT(Lines("のファイターたち", 61), ElementsAre("のファイター", "たち"));
+  EXPECT_THAT(Lines("デッキのクラブ1枚ごとに、味方", 101), ElementsAre("デッキのクラブ", "1枚ごとに、味方"));
+  EXPECT_THAT(Lines("cards 1 to 5 gain", 70), ElementsAre("cards1to5", "gain"));
   EXPECT_THAT(Lines("WWW", 1), ElementsAre("W", "W", "W"));
 }
 

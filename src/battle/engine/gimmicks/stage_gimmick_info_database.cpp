@@ -26,6 +26,7 @@ bool StageGimmickInfoDatabase::IsValidName(std::string_view name) const { return
 
 std::vector<std::string> StageGimmickInfoDatabase::StageGimmickNameList() const {
   std::vector<std::string> names;
+  names.reserve(infos.size());
   for (const StageGimmickInfo& info : infos) names.push_back(info.name);
   return names;
 }

@@ -102,9 +102,13 @@ class HeldRelic {
     return static_cast<EFighterSuit>(suit);
   }
 
+  // The analyzer loses track of the copy that std::function keeps of a larger lambda, and calls it a leak.
+  // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
   void OnSummon(Effect effect) const {
     leader.GetChantField().Summoned().Subscribe(
-        scope, [effect](const std::vector<SummonInfo>& summons) { effect(*summons.back().fighterSummoned); });
+        scope, [effect = std::move(effect)](const std::vector<SummonInfo>& summons) {
+          effect(*summons.back().fighterSummoned);
+        });
   }
 
   void When(Condition condition, Effect effect) const {
@@ -121,6 +125,7 @@ class HeldRelic {
                                     [&summoned, modify](AttackObj* obj) { modify(summoned, *obj); });
     });
   }
+  // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
   /// Every summon gains, whatever its own suit.
   void BoostPerCard(EFighterSuit suit, Boost boost) const {

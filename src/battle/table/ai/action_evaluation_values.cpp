@@ -20,6 +20,7 @@ ActionEvaluationValues ActionEvaluationValues::operator+(const ActionEvaluationV
 
 std::string ActionEvaluationValues::Display() const {
   std::vector<std::string> rows;
+  rows.reserve(chant.size());
   for (const auto& row : chant) rows.push_back(fmt::format("{}", fmt::join(row, ", ")));
   return fmt::format("何もしない: {}\n召喚:\n{}\nリセット: {}", doNothing, fmt::join(rows, "\n"), reset);
 }

@@ -51,7 +51,8 @@ Widget<ChantBar> AddChantBar(Node& parent, std::string name, const ManaGauge& ga
   const auto cells = AddNode(bar, "Cells").Stretch(4);
   const float count = std::round(gauge.ManaMax());
   std::vector<Handle<Node>> units;
-  for (float i = 0; i < count; ++i) {
+  for (int n = 0; n < static_cast<int>(count); ++n) {
+    const auto i = static_cast<float>(n);
     Node& cell = cells.GetNode().AddChild("Cell").SetAnchors({i / count, 0}, {(i + 1) / count, 1});
     units.emplace_back(
         AddImage(cell, "Unit", "ui/bar_fill").Stretch({1, 0}).Tint(Theme::MANA).Hidden().GetNode());
