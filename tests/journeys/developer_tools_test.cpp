@@ -96,6 +96,32 @@ TEST_F(DeveloperTools, TheDebugLayerEndsARunEitherWay) {
   }
 }
 
+TEST_F(DeveloperTools, TheDebugLayerLogsTheRoomsOfTheRunInForce) {
+  BootPastTutorials();
+  OpenDebugLayer();
+  std::string log;
+  const Log::Capture capture([&](ELogLevel, std::string_view line) {
+    const bool isMap = line.starts_with("debugStageInfos");
+    if (isMap) log += line;
+    return isMap;
+  });
+  driver.Tap("DumpStageInfos");
+  EXPECT_EQ(log, "") << "no run is in force";
+
+  for (const char* button : {"RoomType", "Option1"}) driver.Tap(button);
+  DungeonManager& run = DungeonManager::Instance();
+  run.ResetParams(0);
+  driver.Tap("DumpStageInfos");
+  EXPECT_THAT(log, testing::StartsWith("debugStageInfos \nfloor 0 : 0:elite - "));
+  const int floors = run.CurrDungeon().TotalFloor();
+  EXPECT_THAT(log, HasSubstr(fmt::format("floor {} : 0:elite - {}, 1:elite - ", floors - 1,
+                                         run.StageInfos()[0].back().enemyName)));
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1 + floors);
+  int elites = 0;
+  for (size_t at = 0; (at = log.find(":elite - ", at)) != std::string::npos; ++at) ++elites;
+  EXPECT_EQ(elites, 3 * floors);
+}
+
 TEST_F(DeveloperTools, ADeletedSaveIsNotWrittenBackOnQuitting) {
   BootPastTutorials();
   OpenDebugLayer();

@@ -43,6 +43,7 @@ Manager::Parts AddControls(Node& list, CaptureScreen& capture) {
   Node& rooms = AddLine(list, "Rooms");
   AddCaption(rooms, "Rooms of new maps");
   Dropdown& roomType = AddDropdown(rooms, "RoomType", {"As designed", "All elite", "All boss"});
+  AddActions(rooms, {{"DumpStageInfos", "Log map", &Manager::DumpStageInfos}});
 
   AddSectionTitle(list, "PlayerTitle", "Player");
   AddActions(AddLine(list, "Gifts"), {{"AddDiamonds", "Diamonds", &Manager::AddDiamonds, EButton::gold},

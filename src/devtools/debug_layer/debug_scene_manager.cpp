@@ -112,6 +112,11 @@ void DebugSceneManager::WinTower() {
   run->SetRoomIndex(CENTER_ROOM_INDEX);  // The boss's: the screens that follow ask which room was won.
 }
 
+void DebugSceneManager::DumpStageInfos() {
+  const DungeonManager* run = DungeonManager::FindInstance();
+  if (IsDebugBuild() && run && run->HasRun()) run->DumpStageInfos();
+}
+
 void DebugSceneManager::AllCardsFirstLevel() {
   if (!IsDebugBuild()) return;
   for (FighterLevelData& fighter : SaveData::Data().FighterLevelDatas()) {

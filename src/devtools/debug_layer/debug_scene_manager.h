@@ -48,6 +48,8 @@ class DebugSceneManager final : public Tova::SingletonComponent<DebugSceneManage
   /// Wins the battle as that of the run's last floor.
   void WinTower();
   void Muteki() {}
+  /// Writes the rooms of the run in force to the log.
+  void DumpStageInfos();
 
   void AllCardsFirstLevel();
   void AddDiamonds();
