@@ -70,7 +70,7 @@ void CardSelectSceneManager::UpdateDeck(std::span<const CardPtr> deckCards) {
 }
 
 void CardSelectSceneManager::UpdateCardInformation(CardPtr card) {
-  parts.cardInformationView.Set(card ? std::move(card) : Face(0).Data());
+  parts.cardInformationView.Set(card ? card : Face(0).Data());
 }
 
 void CardSelectSceneManager::AddAskText(const std::string& text) {

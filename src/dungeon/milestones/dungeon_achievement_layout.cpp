@@ -13,6 +13,7 @@ std::vector<DungeonAchievementInfo*> AddTrack(Node& body) {
   AddRays(track).Size(720).Tint(Theme::CREAM).Alpha(0.6f);
   AddImage(track, "Trail", "map/step").Wide().Tint(Theme::CREAM)->tiled = true;
   std::vector<DungeonAchievementInfo*> rows;
+  rows.reserve(NUM_ROWS);
   for (int i = 0; i < NUM_ROWS; ++i) rows.push_back(AddAchievementInfo(track, fmt::format("Milestone{}", i)));
   return rows;
 }

@@ -151,7 +151,8 @@ void DrawList::DrawSweep(const Sprite& sprite, Rect rect, float amount, Color co
     return vertex(0.5f + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
   };
   constexpr float OCTANT = 0.125f;
-  for (float from = 0; from < amount; from += OCTANT) {
+  for (int octant = 0; static_cast<float>(octant) * OCTANT < amount; ++octant) {
+    const float from = static_cast<float>(octant) * OCTANT;
     DrawTriangles(sprite, std::array{vertex(Vec2(0.5f)), rim(from), rim(std::min(from + OCTANT, amount))});
   }
 }
