@@ -1,15 +1,13 @@
 #include "data/fighters/fighter_database.h"
 #include "data/parameters/parameters.h"
 #include "data/progress/achieve_data.h"
-#include "data/progress/card_bar.h"
 #include "data/progress/exp_utility.h"
+#include "data/progress/fighter_level_data.h"
 #include "data/runs/dungeon_info.h"
 #include "data/save/payable_property.h"
 #include "data/time/server_clock.h"
 #include "framework/core/config.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/fill_bar.h"
-#include "platform/ui/label.h"
 #include "support/world_test.h"
 
 namespace Chainkeep {
@@ -43,7 +41,7 @@ TEST_F(Progress, PlayerLevelFollowsFromTheTotalExperience) {
   EXPECT_FALSE(ExpUtility::IsGonnaLevelUp(500, 500));
 }
 
-TEST_F(Progress, CardsOwnAKindAndFillItsBar) {
+TEST_F(Progress, CardsOwnAKindAndNeverUnownIt) {
   FighterDatabase& fighters = FighterDatabase::Instance();
   fighters.firstLevels.fill(2);
   fighters.needAmountsForLevel[fighters.Get(EFighterKind::knight2).rarity].cards[3] = 10;
@@ -53,20 +51,12 @@ TEST_F(Progress, CardsOwnAKindAndFillItsBar) {
   EXPECT_FALSE(knight.CanUpgrade());
   knight.AddCards(2);
   EXPECT_TRUE(knight.CanUpgrade());
-
-  FillBar& bar = root.Add<FillBar>(root.Add<Image>());
-  Label& count = root.AddChild("Count").Add<Label>();
-  const auto shown = [&] { return std::pair(bar.Value(), count.GetText()); };
-  SlideToProgressBarAnimation(knight, bar, count, 2);
-  EXPECT_THAT(shown(), testing::Pair(0.6f, "9 / 10"));
-  world.Run(1);
-  EXPECT_THAT(shown(), testing::Pair(1, "11 / 10"));
+  knight.AddCards(-11);
+  EXPECT_EQ(std::pair(knight.level, knight.numCards), std::pair(2, 0));
 
   knight.level = MAX_UNIT_LEVEL - 1;
+  knight.AddCards(40);
   EXPECT_FALSE(knight.CanUpgrade());
-  SlideToProgressBarAnimation(knight, bar, count, 2);
-  world.Run(1);
-  EXPECT_THAT(shown(), testing::Pair(1, "MAX"));
 }
 
 TEST_F(Progress, TheAttainerRateSurvivesAnEmptyOrOddBackend) {

@@ -251,6 +251,20 @@ TEST_F(Home, NoticesListTheUnreadFirstAndGiveTheirGiftOnce) {
   EXPECT_EQ(Data().Golds().TotalNum(), 70);
 }
 
+TEST_F(Home, AnUnreachableNoticeBoardSaysSoAndListsAgainOnTheNextVisit) {
+  using EFault = Server::SteppedTransport::EFault;
+  BootPastTutorials();
+  game->Backend().SetFault("/v1/title/news", EFault::unreachable);
+  driver.Tap("Home/Notices");
+  EXPECT_THAT(ListedNotices(), testing::IsEmpty());
+  driver.Expect("Notice/Status", Tova::GetText("notice_failed"));
+
+  game->Backend().SetFault("/v1/title/news", EFault::none);
+  driver.Tap("Notice/Back");
+  driver.Tap("Home/Notices");
+  EXPECT_THAT(ListedNotices(), ElementsAre("welcome"));
+}
+
 TEST_F(Home, LateAnswersForAnEarlierNoticeOrVisitAreDropped) {
   BootPastTutorials();
   NoticeSceneManager::Instance().Enter();

@@ -49,11 +49,16 @@ void NoticeSceneManager::Exit() {
 
 Task<> NoticeSceneManager::Load() {
   parts.statusText.SetText(Tova::GetText("connecting"));
-  const std::vector<News> news = co_await FromCallback<std::vector<News>>(
+  // None when the server could not be asked, which must not read as an empty board.
+  const std::optional<std::vector<News>> news = co_await FromCallback<std::optional<std::vector<News>>>(
       [](auto answer) { BackendManager::Instance().GetNews(answer, [answer](const auto&) { answer({}); }); });
+  if (!news) {
+    parts.statusText.SetText(Tova::GetText("notice_failed"));
+    co_return;
+  }
 
-  parts.statusText.SetText(news.empty() ? Tova::GetText("notice_none") : "");
-  for (const News& notice : UnreadFirst(news)) AddEntry(notice);
+  parts.statusText.SetText(news->empty() ? Tova::GetText("notice_none") : "");
+  for (const News& notice : UnreadFirst(*news)) AddEntry(notice);
   parts.list.SetOffset(0);
 }
 
