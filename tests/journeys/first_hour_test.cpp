@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/screen/battle_scene_manager.h"
+#include "data/dialogs/common_dialog_manager.h"
 #include "data/tutorial/tutorial_scene_manager.h"
 #include "dungeon/run/dungeon_manager.h"
 #include "journeys/journey_test.h"
@@ -19,12 +20,12 @@ class FirstHour : public JourneyTest, public testing::WithParamInterface<ELangua
   static DungeonManager& Run() { return DungeonManager::Instance(); }
   static bool Learnt(ETutorial lesson) { return SaveData::Instance().HasTutorialFinished(lesson); }
 
-  /// One step of a new player who does what the lessons point at and otherwise takes the first thing on
-  /// offer. While a lesson is up, only what it lets through can be touched. False when there is nothing to
-  /// do, as while something loads or moves.
+  /// A moment after the last, one step of a new player who does what the lessons point at and otherwise takes
+  /// the first thing on offer. While a lesson is up, only what it lets through can be touched. False when
+  /// there is nothing to do, as while something loads or moves.
   bool Act() {
-    driver.Wait(0.6f);
     const bool lesson = TutorialSceneManager::Instance().IsActive();
+    EXPECT_FALSE(lesson && CommonDialogManager::Instance().IsOpen()) << "a question covers a lesson";
     if (driver.CanTap("HelpPage/Close")) return driver.Tap("HelpPage/Close"), true;
     if (lesson && driver.IsVisible("Tutorial/Pointer")) return driver.Drag("Candidate", "Slot0"), true;
     if (BattleSceneManager::FindInstance() && BattleSceneManager::Instance().GetBattle().IsRunning())
@@ -38,6 +39,12 @@ class FirstHour : public JourneyTest, public testing::WithParamInterface<ELangua
     }
     if (driver.CanTap("Ask/Yes")) return driver.Tap("Ask/Yes"), true;
     if (PickCard()) return true;
+    // Back home with no lesson up, as after a restart that skips them: a box while one can be paid, then
+    // the next run.
+    if (!lesson && driver.IsVisible("TreasureBox/Detail/Open") && !driver.CanTap("TreasureBox/Detail/Open"))
+      return driver.Tap("TreasureBox/Detail/Close"), true;
+    const bool canPayABox = SaveData::Data().NumTreasureTickets() >= NUM_TICKETS_FOR_TREASURE;
+    if (!lesson && !canPayABox && driver.CanTap("Home/Go")) return driver.Tap("Home/Go"), true;
     for (const char* path :
          {"Agree", "CommonDialog/Yes", "CardSelect/Confirm", "Choices/Heal", "DungeonFinish/Receive",
           "OverlayDialog/No", "Detail/Open", "TreasureBox/Skip", "Result/Close", "DungeonInformation/Close",
@@ -69,7 +76,61 @@ class FirstHour : public JourneyTest, public testing::WithParamInterface<ELangua
     driver.Tap(room);
   }
 
-  std::set<std::string> picked;
+  /// Plays on until a run after the tutorial's offers its first relic. `killAt`, asked before each step, may
+  /// name the point that the game stands at; the first time it names one the game is killed there and started
+  /// again, up to `killsLeft` times.
+  void PlayToTheSecondRun(const std::function<std::string()>& killAt = {}, int killsLeft = 0) {
+    for (int step = 0, idle = 0; !driver.IsVisible("SelectFirstReward/Set1"); ++step) {
+      ASSERT_LT(step, killAt ? 20000 : 1000) << driver.Tree();
+      driver.Wait(0.6f);
+      if (const std::string point = killAt && killsLeft > 0 ? killAt() : "";
+          !point.empty() && killedAt.insert(point).second) {
+        kills.push_back(point);
+        --killsLeft;
+        const bool wasLedThroughHome = !Learnt(ETutorial::playerLevelUp);
+        Boot();  // Killed, not quit.
+        if (wasLedThroughHome && Learnt(ETutorial::playerLevelUp)) skipsHome = true;
+        picked.clear();
+        continue;
+      }
+      idle = Act() ? 0 : idle + 1;
+      ASSERT_LT(idle, 20) << "stuck, killed at:\n"
+                          << fmt::format("{}", fmt::join(kills, "\n")) << "\n"
+                          << driver.Tree();
+      if (HasFailure()) return;
+    }
+  }
+
+  /// All of the first hour is learnt and paid for, once. A restart after the first box skips the lessons at
+  /// home, and with them their level-ups.
+  void ExpectTheFirstHourDone(bool isLedThroughHome = true) {
+    using enum ETutorial;
+    for (const ETutorial lesson :
+         {gotoFirstDungeon, battleRelic, tutorialSynthesis, tutorialFirstDungeonTry, tutorialCardBoxTicket2,
+          cardLevelUp2, playerLevelUp, tutorialEditCarryOnDeck})
+      EXPECT_TRUE(Learnt(lesson)) << static_cast<int>(lesson);
+    SaveMainData& record = SaveData::Data();
+    EXPECT_EQ(record.AchievedDungeon(), 0);
+    EXPECT_EQ(record.OpeningCardBoxCount(), 2);
+    EXPECT_EQ(record.NumTreasureTickets(), 42) << "the run's and the gift's, less two boxes";
+    if (!isLedThroughHome) return;
+    EXPECT_EQ(record.PlayerLevel(), 2);
+    EXPECT_EQ(record.FighterLevel(EFighterKind::heavyWarrior0).level, 1);
+    EXPECT_EQ(record.FighterLevel(EFighterKind::horse0).level, 1);
+  }
+
+  void StartTheSecondRun() {
+    driver.Tap("SelectFirstReward/Set1");
+    driver.Tap("SelectFirstReward/Confirm");
+    driver.Await("StageSelect/Deck");
+    EXPECT_EQ(Run().Floor(), 0);
+    EXPECT_EQ(SaveData::Data().CurrDungeon(), 1) << "the next dungeon";
+  }
+
+  std::set<std::string> picked, killedAt;
+  /// Whether a restart has skipped the lessons at home.
+  bool skipsHome = false;
+  std::vector<std::string> kills;
 };
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, FirstHour,
@@ -77,25 +138,65 @@ INSTANTIATE_TEST_SUITE_P(InBothLanguages, FirstHour,
 
 TEST_P(FirstHour, GoesFromAnEmptyFolderThroughTheTutorialToTheSecondRun) {
   Boot();
-  // A run after the tutorial's begins with the choice of a relic.
-  for (int step = 0, idle = 0; !driver.IsVisible("SelectFirstReward/Set1"); ++step) {
-    ASSERT_LT(step, 1000) << driver.Tree();
-    idle = Act() ? 0 : idle + 1;
-    ASSERT_LT(idle, 20) << "stuck:\n" << driver.Tree();
+  PlayToTheSecondRun();
+  ExpectTheFirstHourDone();
+  StartTheSecondRun();
+}
+
+/// Killed as each lesson comes up, in each room of the first dungeon and after each box, level-up and lesson
+/// that the record keeps, the game goes on to the second run with nothing lost or given twice. Until the
+/// first dungeon's end its record starts over, and the path with it.
+TEST_P(FirstHour, GoesOnToTheSecondRunWhereverItIsKilled) {
+  bool wasLesson = false;
+  std::string lastRecord;
+  const auto point = [&]() -> std::string {
+    const bool lesson = TutorialSceneManager::Instance().IsActive();
+    SaveMainData& record = SaveData::Data();
+    const std::string now =
+        fmt::format("record {} {} {} {} {} {}", static_cast<int>(record.TutorialFinished()),
+                    record.AchievedDungeon(), record.OpeningCardBoxCount(), record.TotalExp(),
+                    record.FighterLevel(EFighterKind::heavyWarrior0).level,
+                    record.FighterLevel(EFighterKind::horse0).level);
+    const DungeonManager* run = DungeonManager::FindInstance();
+    const std::string where = run && run->HasRun() ? fmt::format(" floor {}", run->Floor()) : " home";
+    if (lesson && !std::exchange(wasLesson, true)) {
+      const bool message = driver.IsVisible("Tutorial/Message");
+      return now + where + " lesson " + (message ? driver.TextOf("Tutorial/Message/Bubble/Text") : "");
+    }
+    wasLesson = lesson;
+    if (driver.CanTap("StageSelect/Deck") && run->ResumeState() == EDungeonResumeState::stageSelect)
+      return now + fmt::format(" room {}", run->Floor());
+    if (std::exchange(lastRecord, now) != now) return now;
+    return "";
+  };
+  // The first walk is killed at every new point: inside the first dungeon each kill starts it over, and the
+  // first after a box skips the lessons at home. Each later walk, from an empty folder, is killed at the
+  // first point that no walk has been killed at, until there is none.
+  for (int walk = 0;; ++walk) {
+    ASSERT_LT(walk, 40);
+    game.reset();
+    for (const auto& file : std::filesystem::directory_iterator(dataDir.Path())) remove_all(file.path());
+    const size_t before = killedAt.size();
+    skipsHome = wasLesson = false;
+    lastRecord.clear();
+    Boot();
+    PlayToTheSecondRun(point, walk == 0 ? 1000 : 1);
+    ExpectTheFirstHourDone(!skipsHome);
+    StartTheSecondRun();
     if (HasFailure()) return;
+    if (killedAt.size() == before) break;
   }
-  using enum ETutorial;
-  for (const ETutorial lesson :
-       {gotoFirstDungeon, battleRelic, tutorialSynthesis, tutorialFirstDungeonTry, tutorialCardBoxTicket2,
-        cardLevelUp2, playerLevelUp, tutorialEditCarryOnDeck})
-    EXPECT_TRUE(Learnt(lesson)) << static_cast<int>(lesson);
-  EXPECT_EQ(SaveData::Data().AchievedDungeon(), 0);
-  EXPECT_EQ(SaveData::Data().PlayerLevel(), 2);
-  driver.Tap("SelectFirstReward/Set1");
-  driver.Tap("SelectFirstReward/Confirm");
-  driver.Await("StageSelect/Deck");
-  EXPECT_EQ(Run().Floor(), 0);
-  EXPECT_EQ(SaveData::Data().CurrDungeon(), 1) << "the next dungeon";
+  RecordProperty("kills", static_cast<int>(killedAt.size()));
+  for (int floor = 0; floor < 11; ++floor) {
+    EXPECT_TRUE(std::ranges::any_of(
+        killedAt,
+        [floor](const std::string& point) { return point.ends_with(fmt::format(" room {}", floor)); }))
+        << "never killed on the map before room " << floor + 1;
+  }
+  EXPECT_GE(
+      std::ranges::count_if(
+          killedAt, [](const std::string& point) { return point.find(" lesson ") != std::string::npos; }),
+      15);
 }
 
 }  // namespace

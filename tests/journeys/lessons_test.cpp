@@ -416,9 +416,11 @@ TEST_F(RoomLessons, TheWallsAreShownPairByPairForAboutTenSeconds) {
     }
   }
   ASSERT_EQ(walls.size(), 4u);
+  const Rect bubble = driver.Find("Tutorial/Message/Bubble").WorldRect();
   for (int pair = 0; pair < 2; ++pair) {
     EXPECT_TRUE(Hole(pair).Contains(walls[2 * pair]) && Hole(pair).Contains(walls[2 * pair + 1]))
         << "pair " << pair;
+    EXPECT_FALSE(bubble.Overlaps(Hole(pair))) << "the message covers pair " << pair;
   }
   EXPECT_FALSE(Rules().Clock().IsActive());
   driver.AwaitUntil([] { return !Screen().Lessons().IsRunning(); }, "the lesson's end", 12);

@@ -416,10 +416,10 @@ TEST_F(RunJourney, ADeclinedRunIsDropped) {
 TEST_F(RunJourney, TheLessonsTicketsAreGivenOnlyOnce) {
   BootPastTutorials(
       [](SaveMainData& record) { Forget(record, ETutorial::tutorialCardBoxTicket1 | ETutorial::reserved5); });
-  for (int run = 0; run < 2; ++run) {
-    Start();
-    GiveUp();
-    Collect();
+  // A game that ended between the first dungeon and its lesson back home has it at the next start; killed
+  // once the gift is given and before the box is opened, it has it again.
+  for (int start = 0; start < 2; ++start) {
+    driver.AwaitUntil([] { return TutorialSceneManager::Instance().IsActive(); }, "the lesson");
     for (int message = 0; message < 2; ++message) driver.Tap(Vec2(0, 500));
     EXPECT_TRUE(TutorialSceneManager::Instance().IsActive());
     Boot();

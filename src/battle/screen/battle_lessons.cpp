@@ -76,7 +76,8 @@ BattleLessons::BattleLessons(BattleSceneManager& screen)
     : screen(screen),
       wallAreas0(AddNode(screen.GetParts().layer, "LessonWall0").Size(GIMMICK_HOLE)),
       wallAreas1(AddNode(screen.GetParts().layer, "LessonWall1").Size(GIMMICK_HOLE)),
-      gimmickArea(AddNode(screen.GetParts().layer, "LessonGimmick").Size(GIMMICK_HOLE)) {}
+      gimmickArea(AddNode(screen.GetParts().layer, "LessonGimmick").Size(GIMMICK_HOLE)),
+      trashArea(AddNode(*screen.GetParts().table.cards.DiscardArea().Find("Frame"), "LessonTrash")) {}
 
 BattleLessons::~BattleLessons() {
   isClosing = true;
@@ -246,10 +247,15 @@ Task<> BattleLessons::ChainedNumber() {
 
 Task<> BattleLessons::DiscardCards() {
   TableCardsManager& cards = screen.GetParts().table.cards;
+  // The well ends at the screen's right edge, less than a hole's margin away: that margin goes to the left.
+  const Node& well = *trashArea.Parent();
+  const float margin = Overlay().ExpandWidth() / 2;
+  trashArea.SetSize({well.Size().x - margin, well.Size().y});
+  trashArea.SetLocalPosition({Vec2(-margin / 2, 0), 0});
   Pause();
-  Overlay().Show("tutorial_discard_cards", HandSlot(1), cards.DiscardArea(), Up);
+  Overlay().Show("tutorial_discard_cards", HandSlot(1), trashArea, Up);
   Overlay().SetTransparent(true);
-  PointFrom(1, cards.DiscardArea());
+  PointFrom(1, trashArea);
   cards.SetEnableToDiscard(true);
   // Playing the card on a lane counts as well: it leaves the hand too.
   co_await cards.ObserveDiscardCards().First();
@@ -473,7 +479,8 @@ Task<> BattleLessons::Wall() {
   }
   Overlay().Enter(false);
   for (const char* message : {"tutorial_wall0", "tutorial_wall1", "tutorial_wall2"}) {
-    Overlay().Show(message, wallAreas0, wallAreas1, Up);
+    // Below the walls: the second pair stands half way down the field.
+    Overlay().Show(message, wallAreas0, wallAreas1, Down);
     co_await TapOrSeconds(3);
   }
   Overlay().Exit();

@@ -78,6 +78,8 @@ class BattleLessons final : public Lifetime {
   Node& wallAreas0;
   Node& wallAreas1;
   Node& gimmickArea;
+  /// The trash's well, drawn in on the side of the screen's edge.
+  Node& trashArea;
   StageInfo stage;
   Subscription routine;
   /// Ends with the lesson; the restart after the unit kinds outlives it.

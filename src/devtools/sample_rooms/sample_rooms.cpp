@@ -1,6 +1,7 @@
 #include "devtools/sample_rooms/sample_rooms.h"
 
 #include "battle/engine/enemies/enemy_database.h"
+#include "battle/engine/gimmicks/stage_gimmick_info_database.h"
 #include "battle/screen/battle_scene_manager.h"
 #include "battle/view/fields/fields_view_manager.h"
 #include "collection/deck_info/deck_info_scene_manager.h"
@@ -109,6 +110,32 @@ Task<> TourCardScreens() {
   }
 }
 
+/// The lessons that a battle room gives: the relics of floor 3, the unit kinds of floor 10 (whose cards the
+/// script plays) and the three gimmicks. Each room is left once its lesson is over.
+Task<> TourBattleLessons() {
+  using enum ETutorial;
+  const std::string_view none = "none";
+  for (const auto& [lesson, floor, gimmick] :
+       {std::tuple{battleRelic, BATTLE_RELIC_TUTORIAL_FLOOR, none},
+        {tutorialFighters, FIGHTER_TUTORIAL_FLOOR, none},
+        {tutorialWall, 1, StageGimmickInfoDatabase::WALL_TUTORIAL},
+        {tutorialManaPod, 1, StageGimmickInfoDatabase::MANA_POD_TUTORIAL},
+        {tutorialCardboard, 1, StageGimmickInfoDatabase::CARDBOARD_TUTORIAL}}) {
+    ETutorial& finished = SaveData::Data().TutorialFinished();
+    finished = finished & static_cast<ETutorial>(~static_cast<int>(lesson));
+    StandInSampleRoom(EStageType::normal, floor);
+    // By then a run has found a relic or two, which the first lesson shows.
+    Run().PlayerStatus().relics = {ERelicKind::comboAttackUp, ERelicKind::manaSpeedUp};
+    StageInfo room = Run().CurrStage();
+    room.gimmickName = gimmick;
+    BattleSceneManager& battle = BattleSceneManager::Instance();
+    battle.Enter(room);
+    co_await WaitUntil([&battle] { return battle.Lessons().IsRunning(); });
+    co_await WaitUntil([&battle] { return !battle.Lessons().IsRunning(); });
+    co_await Delay(2);
+  }
+}
+
 /// What only a mishap shows: the waits for two seconds each, the notices until they are closed, and a defeat.
 Task<> TourMishaps() {
   StandInSampleRoom(EStageType::normal, SAMPLE_FLOOR);
@@ -207,6 +234,7 @@ void RegisterSampleRooms(Scenes& scenes) {
   add("Rest", TourRest);
   add("CardScreens", TourCardScreens);
   add("Mishaps", TourMishaps);
+  add("BattleLessons", TourBattleLessons);
 }
 
 }  // namespace Chainkeep

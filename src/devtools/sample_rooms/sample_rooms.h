@@ -19,8 +19,8 @@ void ForgetRewardLessons();
 /// From now on every pick is between these two.
 void OfferOnly(EBattleRewardKind left, EBattleRewardKind right);
 
-/// "Rewards", "RewardLessons", "Events", "Rest", "CardScreens" and "Mishaps" each go through a few screens,
-/// on their own save.
+/// "Rewards", "RewardLessons", "Events", "Rest", "CardScreens", "Mishaps" and "BattleLessons" each go through
+/// a few screens, on their own save.
 void RegisterSampleRooms(Scenes& scenes);
 
 }  // namespace Chainkeep

@@ -1,9 +1,11 @@
 #include "dungeon/finish/end_lesson.h"
 
+#include "data/dialogs/common_dialog_manager.h"
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_scene_manager.h"
 #include "dungeon/milestones/dungeon_achievement_manager.h"
 #include "dungeon/run/run_home.h"
+#include "platform/core/timers.h"
 
 namespace Chainkeep {
 namespace {
@@ -46,6 +48,9 @@ void PointAtMilestones() {
 Task<> PlayEndLesson(bool isEveryonesTower) {
   // Both lessons point at the home screen, and a tower run returns to the tower's.
   if (isEveryonesTower) co_return;
+  // The screen that closed may have asked a question, such as for a review: a lesson that pointed from
+  // under it, or over it, would leave the player a touch that goes nowhere.
+  co_await WaitUntil([] { return !CommonDialogManager::Instance().IsOpen(); });
   const SaveData& save = SaveData::Instance();
   if (!save.HasTutorialFinished(ETutorial::tutorialCardBoxTicket1)) {
     co_await PlayCardBoxLesson();

@@ -1,9 +1,12 @@
 #include "home/entry/first_entry.h"
 
+#include "collection/collection_home.h"
+#include "collection/fighters/collection_tutorial.h"
 #include "data/boot/system_manager.h"
 #include "data/dialogs/common_dialog_manager.h"
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_scene_manager.h"
+#include "dungeon/finish/end_lesson.h"
 #include "dungeon/run/run_launcher.h"
 #include "framework/core/config.h"
 #include "framework/core/message_database.h"
@@ -62,6 +65,23 @@ void OfferTutorial() {
   dialog.EnterYesNoDialog();
 }
 
+/// A game that ended between the first dungeon's record and the lesson back home kept the dungeon but not
+/// the lesson, nor the tickets that it gives for the first box: without them the first box cannot be opened
+/// and the lessons that follow it never come.
+bool IsTicketLessonLeftOver() {
+  return SaveData::Instance().HasTutorialFinished(ETutorial::tutorialFirstDungeonTry) &&
+         !SaveData::Instance().HasTutorialFinished(ETutorial::tutorialCardBoxTicket1);
+}
+
+/// One that ended after the player's level-up and before the carry-on deck was edited points at the
+/// collection's tab again, as the box screen did as it closed: nothing else leads back to that lesson.
+void PointAtCollection() {
+  TutorialSceneManager& overlay = TutorialSceneManager::Instance();
+  overlay.Show("tutorial_edit_carryon_deck0", Service<ICollectionHome>().TabButton(EHomeMode::cardInfo),
+               ETutorialMessagePos::Center, true);
+  overlay.Enter(false);
+}
+
 }  // namespace
 
 Task<> AskFirstEntryQuestions() {
@@ -72,8 +92,12 @@ Task<> AskFirstEntryQuestions() {
     DemandUpdate();
   } else if (!SaveData::Instance().HasTutorialFinished(ETutorial::gotoFirstDungeon)) {
     OfferTutorial();
-  } else {
+  } else if (SaveData::HasContinueNormalDungeonData() || SaveData::HasContinueEveryonesTowerData()) {
     RunLauncher::Instance().AskToContinue();
+  } else if (IsTicketLessonLeftOver()) {
+    co_await PlayEndLesson(false);
+  } else if (CollectionTutorial::IsDue()) {
+    PointAtCollection();
   }
 }
 
