@@ -56,6 +56,36 @@ TEST_F(HelpersTest, TheTextPassSkipsLiteralLabels) {
   EXPECT_EQ(name.GetText(), "$$unknown");
 }
 
+TEST_F(HelpersTest, ScenesKeepTheirTagsWhileAFreshObjectFillsThem) {
+  struct Sevens final : ITagProcessor {
+    std::string Process(std::string text) override {
+      std::ranges::replace(text, '#', '7');
+      return text;
+    }
+  } sevens;
+  auto& texts = world.Provide(std::make_shared<MessageDatabase>());
+  const std::vector<std::vector<std::string>> rows{
+      {"score", "得点 #", "Score #"}, {"score", "", "Points #"}, {"lone"}};
+  texts.RegisterData(rows);
+  texts.Init(&sevens);
+  Config::ChangeLanguage(ELanguage::english);
+  EXPECT_EQ(texts.GetText("score"), "Points 7");
+  EXPECT_EQ(texts.GetTextRaw("score"), "Points #");
+
+  auto& scene = root.AddChild("Scene").Add<Label>("$$score");
+  Node& popup = root.AddChild("Popup");
+  texts.ApplyAllUIText();
+  auto& fresh = popup.AddChild("Caption").Add<Label>("$$score");
+  texts.ApplyAllUIText(popup);
+  EXPECT_EQ(scene.GetText(), "Points #");
+  EXPECT_EQ(fresh.GetText(), "Points 7");
+
+  Config::ChangeLanguage(ELanguage::japanese);
+  EXPECT_EQ(texts.GetText("score"), "");  // An empty cell, never the other language.
+  EXPECT_EQ(texts.GetText("lone"), "");
+  EXPECT_THROW(texts.GetText("missing"), std::out_of_range);
+}
+
 TEST_F(HelpersTest, CurvesKeepTheirShapes) {
   EXPECT_NEAR(Easing::EaseOutCubic(0.5f), 0.9223f, 1e-4);
   EXPECT_NEAR(Easing::EaseInCubic(0.5f), 0.0528f, 1e-4);
