@@ -67,6 +67,7 @@ Camera& AddCamera(Node& field) {
   rig.SetLocalPosition(Ground({SIZE.x / 2, CANVAS_TOP}) - rig.WorldRotation() * Vec3(0, 0, DISTANCE));
   Node& node = rig.AddChild("Camera");
   auto& camera = node.Add<Camera>(Screen::REFERENCE_SIZE.y / 2 / UNITS_ACROSS);
+  camera.fillsPicture = true;  // The ground reaches past the tallest and the widest window.
   node.Add<CameraSizeAdjuster>();
   node.Add<CanvasPosManager>(camera);
   return camera;

@@ -44,6 +44,9 @@ class Camera : public Component {
   float orthographicSize;
   /// Painted behind the field. Leave it transparent if the ground fills the picture: every pixel costs.
   Color background = TRANSPARENT;
+  /// The field's opaque ground fills the picture wherever the camera goes, so that a view of it over the
+  /// whole canvas hides everything behind.
+  bool fillsPicture = false;
 
  private:
   friend class CameraView;

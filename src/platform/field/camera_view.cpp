@@ -10,12 +10,26 @@ namespace {
 constexpr int MASK_BANDS = 32;
 constexpr float BLUR_SOURCE_RESOLUTION = 0.25f;
 
+/// Whether the picture lies exactly on the canvas, upright and fully shown, which it does unless its layer is
+/// sliding, fading or clipped.
+bool IsOverCanvas(const DrawList& list) {
+  constexpr float SLACK = 1e-3f;
+  const Rect canvas = list.CanvasRect(), clip = list.state.clip;
+  const Mat4& m = list.state.matrix;
+  const bool isUpright =
+      glm::distance(Vec2(m[0]), Vec2(1, 0)) < SLACK && glm::distance(Vec2(m[1]), Vec2(0, 1)) < SLACK;
+  return isUpright && list.state.color.a >= 1 && glm::distance(clip.min, canvas.min) < SLACK &&
+         glm::distance(clip.size, canvas.size) < SLACK &&
+         glm::distance(list.ToCanvas({}), canvas.Center()) < SLACK;
+}
+
 }  // namespace
 
 void CameraView::Draw(DrawList& list) const {
   if (!camera || !camera->IsLive()) return;
   const auto saved = list.Save();
   list.Clip(list.CanvasRect());
+  if (camera->fillsPicture && IsOverCanvas(list)) list.HideEarlier();
   camera->Render(list);
   if (blurRadius > 0) DrawBlur(list);
 }

@@ -185,6 +185,10 @@ void DrawList::DrawTexture(const std::shared_ptr<const Texture>& texture, Rect r
       packed.a == 255 && Covers(corners, canvas) && glm::distance(state.clip.size, canvas.size) < COVER_SLACK;
 }
 
+void DrawList::HideEarlier() {
+  batches.push_back({.clip = state.clip, .first = static_cast<int>(vertices.size()), .coversCanvas = true});
+}
+
 Rgba DrawList::Pack(Color color) const {
   color = color * state.color;
   const float alpha = Clamp01(color.a);

@@ -103,6 +103,9 @@ class DrawList {
   void DrawFilled(const Sprite& sprite, Rect rect, EFill fill, float amount, Color color = WHITE);
   /// Three vertices each.
   void DrawTriangles(const Sprite& sprite, std::span<const Vertex> corners);
+  /// Says that nothing drawn so far shows, such as when a picture made of many pieces fills the canvas. The
+  /// renderer then skips it.
+  void HideEarlier();
   /// `uv` is 0..1 from the texture's top left.
   void DrawTexture(const std::shared_ptr<const Texture>& texture, Rect rect, Rect uv, Color color);
 

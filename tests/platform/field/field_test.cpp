@@ -56,6 +56,26 @@ TEST_F(FieldTest, ConversionsAgreeWithThePictureAndFollowItsView) {
   EXPECT_THAT(Quads(), ElementsAre());
 }
 
+TEST_F(FieldTest, AFilledPictureHidesWhatIsBehindOnlyWhileItLiesWhollyOnTheCanvas) {
+  const auto hidesEarlier = [] {
+    DrawList list;
+    RenderPass::RenderAll(list);
+    return std::ranges::any_of(list.Batches(), &DrawList::Batch::coversCanvas);
+  };
+  EXPECT_FALSE(hidesEarlier());
+  camera.fillsPicture = true;
+  EXPECT_TRUE(hidesEarlier());
+
+  view.SetLocalPosition({-50, 0, 0});
+  EXPECT_FALSE(hidesEarlier());
+  view.SetLocalPosition({});
+  view.SetLocalScale(Vec3(0.5f));
+  EXPECT_FALSE(hidesEarlier());
+  view.SetLocalScale(Vec3(1));
+  view.Add<CanvasGroup>().SetAlpha(0.5f);
+  EXPECT_FALSE(hidesEarlier());
+}
+
 TEST_F(FieldTest, DrawsByOrderAndThenFromFarToNear) {
   const auto add = [&](float z, int order) -> Node& {
     auto& plane = root.AddChild("Mark").SetLocalPosition({0, 0, z}).Add<PlaneRenderer>(Sprite(), Vec2(1));
