@@ -79,6 +79,9 @@ void AddDeveloperOptions(CLI::App& app, CommandLine& line) {
   app.add_flag_callback(
       "--veteran", [&] { options.prepareRecord = MakeVeteran; },
       "The same, with every fighter owned and every dungeon cleared");
+  app.add_flag_callback(
+      "--first-dungeon-done", [&] { options.prepareRecord = EndFirstDungeon; },
+      "Start back home from the first dungeon, before the lessons there");
   app.add_option("--scene", options.scene, "Start with this scene")->option_text("NAME");
   app.add_option("--script", line.script, "Run driver commands and quit; - is standard input")
       ->option_text("FILE");

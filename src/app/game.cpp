@@ -69,6 +69,14 @@ void MakeVeteran() {
   save.AchievedDungeon() = MAX_DUNGEON - 1;
 }
 
+void EndFirstDungeon() {
+  // The tickets that the first run pays, before the gift of the lesson at home.
+  constexpr int RUN_TICKETS = 42;
+  SaveData::Instance().SetFirstDungeonTutorialFinished();
+  SaveData::Data().HasConfirmedTermsOfService() = true;
+  SaveData::Data().NumTreasureTickets() = RUN_TICKETS;
+}
+
 Game::Game(const GameOptions& options) : world(FindContentDir()) {
   SetUpDevice(options);
   OpenStorage(options);

@@ -47,6 +47,8 @@ void SkipTutorials();
 void MakeWealthy();
 /// The same for one who has cleared every dungeon, owns every fighter and is about to gain a level.
 void MakeVeteran();
+/// One who has just ended the first dungeon and is back home for the lessons there, with the run's tickets.
+void EndFirstDungeon();
 
 /// The whole game: a world with its services set up and its first scene loaded. Destroying it without Quit()
 /// is like killing the process.

@@ -31,7 +31,8 @@ Task<> PlayCardBoxLesson() {
   co_await overlay.OnTap();
   GrantTicketGift();
   overlay.SetEnableUIBlocker(true);
-  overlay.Show("tutorial_card_box_ticket2", Service<IRunHome>().CardBoxButton());
+  overlay.Show("tutorial_card_box_ticket2", Service<IRunHome>().CardBoxButton(), ETutorialMessagePos::Center,
+               true);
   co_await Delay(2);
   overlay.SetEnableUIBlocker(false);
 }
