@@ -106,6 +106,9 @@ TEST_F(Dialogs, TheOfferFollowsAllowancesAndMeans) {
     driver.Wait(1);
   }
   EXPECT_THAT(events, IsEmpty());
+  EXPECT_THROW(Offer().Set("title", "message", 1, 1, EUserProperty::ticket, 1, 1, [](bool) {}),
+               std::invalid_argument)
+      << "only gold and diamonds pay";
 }
 
 TEST_F(Dialogs, AVideoPaysOnlyOnceItHasClosedAtItsEnd) {

@@ -51,6 +51,8 @@ void ConfirmAdRewardDialog::SetCountDown(std::string title, int count, RewardCal
 
 void ConfirmAdRewardDialog::Begin(std::string title, EUserProperty payWith, RewardCallback onReward,
                                   ExitCallback onExit) {
+  // Only gold and diamonds have a price here; no offer is paid in tickets or stamina, so asking for one is
+  // the caller's fault, refused before anything is shown.
   if (payWith != EUserProperty::gold && payWith != EUserProperty::diamond) {
     throw std::invalid_argument("Not implemented yet");
   }
