@@ -210,6 +210,17 @@ class FirstStart : public Lessons, public testing::WithParamInterface<ELanguage>
  protected:
   FirstStart() { options.language = GetParam(); }
 
+  /// From an empty folder through the terms and the tutorial offer to the first dungeon's map, once its
+  /// sweep is over (a touch would only cut it short).
+  void StartAndAwaitTheFirstRoom() {
+    Boot();
+    driver.Tap("Agree");
+    driver.Tap("CommonDialog/Yes");
+    driver.Tap("Home/Go");
+    driver.Await("Room1-1");
+    driver.Wait(6);
+  }
+
   /// One touch, or a moment, of a player who does what the game asks and otherwise plays on: into the next
   /// room, cards onto the middle lane, the first offer, yes to every question but the review.
   void PlayOn() {
@@ -271,12 +282,7 @@ class FirstStart : public Lessons, public testing::WithParamInterface<ELanguage>
 };
 
 TEST_P(FirstStart, TheFirstBattleIsLedByTouchesFromTheVeryFirstStart) {
-  Boot();
-  driver.Tap("Agree");
-  driver.Tap("CommonDialog/Yes");
-  driver.Tap("Home/Go");
-  driver.Await("Room1-1");
-  driver.Wait(6);  // The map's sweep, which a touch would only cut short.
+  StartAndAwaitTheFirstRoom();
   driver.Tap("Room1-1");
   driver.AwaitUntil([] { return Screen().Lessons().IsRunning(); }, "the first lesson");
   ObeyWhileLessonRuns(true);
@@ -286,12 +292,7 @@ TEST_P(FirstStart, TheFirstBattleIsLedByTouchesFromTheVeryFirstStart) {
 }
 
 TEST_P(FirstStart, AGameKilledDuringTheFirstBattleCanGoOnAndTeachesItWhole) {
-  Boot();
-  driver.Tap("Agree");
-  driver.Tap("CommonDialog/Yes");
-  driver.Tap("Home/Go");
-  driver.Await("Room1-1");
-  driver.Wait(6);
+  StartAndAwaitTheFirstRoom();
   driver.Tap("Room1-1");
   driver.AwaitUntil([] { return Screen().Lessons().IsRunning(); }, "the first lesson");
   while (messages.size() < 4) Obey(true);
@@ -315,12 +316,7 @@ TEST_P(FirstStart, AGameKilledDuringTheFirstBattleCanGoOnAndTeachesItWhole) {
 }
 
 TEST_P(FirstStart, FromAnEmptyFolderToTheSecondRun) {
-  Boot();
-  driver.Tap("Agree");
-  driver.Tap("CommonDialog/Yes");
-  driver.Tap("Home/Go");
-  driver.Await("Room1-1");
-  driver.Wait(6);
+  StartAndAwaitTheFirstRoom();
   const auto secondRunBegun = [] {
     const DungeonManager* run = DungeonManager::FindInstance();
     return SaveData::Instance().HasTutorialFinished(tutorialEditCarryOnDeck) && run && run->HasRun();

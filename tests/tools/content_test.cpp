@@ -1,3 +1,5 @@
+#include <span>
+
 #include "common/files.h"
 #include "content/table_rule.h"
 #include "data/fighters/fighter_database.h"
@@ -69,6 +71,13 @@ class Baking : public testing::Test {
     return errors;
   }
 
+  /// Each case is {file, from, to, a part of the mistake that the change must bring}.
+  void ExpectEachRefused(std::span<const std::array<const char*, 4>> cases) {
+    for (const auto& [file, from, to, message] : cases) {
+      EXPECT_THAT(BakeWith(file, from, to), testing::Contains(HasSubstr(message))) << message;
+    }
+  }
+
   Tools::ScratchFolder sources, output;
   std::optional<World> world;
 };
@@ -110,9 +119,7 @@ TEST_F(Baking, NamesTheFileTheRowAndTheReason) {
       {"tables/enemies.csv", "EvaluationFuncAI, VeryHard", "SimpleEnemyBattleAI, VeryHard",
        "EveryoneBoss: must play its deck with the evaluating AI"},
   };
-  for (const auto& [file, from, to, message] : cases) {
-    EXPECT_THAT(BakeWith(file, from, to), testing::Contains(HasSubstr(message)));
-  }
+  ExpectEachRefused(cases);
 }
 
 TEST_F(Baking, RefusesRulesThatTheLessonsTheFieldOrTheStoreCannotLiveWith) {
@@ -136,9 +143,7 @@ TEST_F(Baking, RefusesRulesThatTheLessonsTheFieldOrTheStoreCannotLiveWith) {
        "paralyseOnAttack: its chance is a percentage"},
       {"tables/skills.csv", "chance,   0.15,", "chance,   15,", "rarelyBash: its chance is 0..1"},
   };
-  for (const auto& [file, from, to, message] : cases) {
-    EXPECT_THAT(BakeWith(file, from, to), testing::Contains(HasSubstr(message))) << message;
-  }
+  ExpectEachRefused(cases);
 }
 
 TEST_F(Baking, RefusesADungeonThatCannotBePlayedThrough) {
@@ -154,9 +159,7 @@ TEST_F(Baking, RefusesADungeonThatCannotBePlayedThrough) {
       {"tables/dungeon_fighters.csv", ", holySword", "", "weighs rarity 3, which has no kind"},
       {"tables/milestones.csv", "\n", "\n2,1,\"1,0,0,0\"\n", "must come after the row before"},
   };
-  for (const auto& [file, from, to, message] : cases) {
-    EXPECT_THAT(BakeWith(file, from, to), testing::Contains(HasSubstr(message)));
-  }
+  ExpectEachRefused(cases);
 }
 
 TEST_F(Baking, KeepsTheFirstDungeonsDrawnGimmicksOffItsLessonFloors) {

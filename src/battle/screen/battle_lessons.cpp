@@ -177,21 +177,13 @@ Task<> BattleLessons::Summon() {
 
 Task<> BattleLessons::Mana() {
   ManaGauge& gauge = screen.GetBattle().Player().Gauge();
-  Node& lanes = screen.GetParts().table.droppableArea;
   Node& manaBar = screen.GetParts().table.chantBar.GetNode();
   co_await Wait(0.5f);
 
-  Pause();
   Overlay().SetTransparent(true);
-  Overlay().Show("", HandSlot(0), lanes, Up);
-  co_await GuidedSummon(0, 0);
-  Resume();
+  co_await PausedSummon(0, 0);
   co_await Wait(0.3f);
-
-  Pause();
-  Overlay().Show("", HandSlot(0), lanes, Up);
-  co_await GuidedSummon(0, 2);
-  Resume();
+  co_await PausedSummon(0, 2);
   Overlay().StopPointerMove();
   Overlay().SetTransparent(false);
   co_await Wait(0.3f);
@@ -214,19 +206,11 @@ Task<> BattleLessons::Mana() {
 }
 
 Task<> BattleLessons::ChainedNumber() {
-  Node& lanes = screen.GetParts().table.droppableArea;
   Node& manaBar = screen.GetParts().table.chantBar.GetNode();
-  Pause();
-  Overlay().Show("", HandSlot(2), lanes, Up);
   Overlay().SetTransparent(true);
-  co_await GuidedSummon(2, 1);
-  Resume();
+  co_await PausedSummon(2, 1);
   co_await Wait(0.3f);
-
-  Pause();
-  Overlay().Show("", HandSlot(1), lanes, Up);
-  co_await GuidedSummon(1, 2);
-  Resume();
+  co_await PausedSummon(1, 2);
   co_await Wait(0.3f);
 
   Pause();
@@ -270,10 +254,7 @@ Task<> BattleLessons::SummonLeftCards() {
   constexpr std::array SLOTS{1, 1, 2, 0};
   Overlay().SetTransparent(true);
   for (size_t i = 0; i < SLOTS.size(); ++i) {
-    Pause();
-    Overlay().Show("", HandSlot(SLOTS[i]), screen.GetParts().table.droppableArea, Up);
-    co_await GuidedSummon(SLOTS[i], static_cast<int>(i % 3));
-    Resume();
+    co_await PausedSummon(SLOTS[i], static_cast<int>(i % 3));
     co_await Wait(0.3f);
   }
   Overlay().SetTransparent(false);
@@ -512,6 +493,13 @@ Task<> BattleLessons::OneGimmick(std::string_view gimmickName, std::string_view 
 Task<> BattleLessons::GuidedSummon(int slot, int dropTarget) {
   PointFrom(slot, DropTarget(dropTarget));
   co_await screen.GetBattle().Player().GetChantField().Summoned().First();
+}
+
+Task<> BattleLessons::PausedSummon(int slot, int dropTarget) {
+  Pause();
+  Overlay().Show("", HandSlot(slot), screen.GetParts().table.droppableArea, Up);
+  co_await GuidedSummon(slot, dropTarget);
+  Resume();
 }
 
 Task<> BattleLessons::TapOrSeconds(float seconds) {

@@ -60,6 +60,8 @@ class BattleLessons final : public Lifetime {
 
   /// Lets the player play, and follows the first summon.
   Task<> GuidedSummon(int slot, int dropTarget);
+  /// The same with the clock held, the hand slot and the lanes lit and no message.
+  Task<> PausedSummon(int slot, int dropTarget);
   /// Ends on a tap after the grace time, or after `seconds` of real time.
   Task<> TapOrSeconds(float seconds);
   /// While the player drags a card, the hole is on the lane; otherwise on the first slot of the hand. Until
