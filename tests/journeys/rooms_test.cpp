@@ -98,7 +98,7 @@ TEST_F(RoomsJourney, EachPickIsGrantedOnceAndSavedOnLeaving) {
   EXPECT_FALSE(driver.IsVisible("Picker/Confirm"));
   const std::string takenCard = Offer(0).fighterData->ToString();
   Take(0);
-  driver.Expect("Picker/Pick", "Choose a reward  2/2");
+  driver.Expect("Picker/Pick", "Choose a Reward  2/2");
   driver.Wait(1);
   const ERelicKind takenRelic = Offer(1).relicKind;
   Take(1);
@@ -118,7 +118,7 @@ TEST_F(RoomsJourney, AnEliteRoomsThreePicksWaitForTheCardScreens) {
   const int amount = Offer(1).changeNumberAmount;
   Take(1);
   PickCards({9});
-  driver.Expect("Picker/Pick", "Choose a reward  2/3", 10);
+  driver.Expect("Picker/Pick", "Choose a Reward  2/3", 10);
   EXPECT_THAT(Player().deck.cards[9]->numbers, ElementsAre((9 + amount) % 10));
   for (int pick = 0; pick < 2; ++pick) {
     Take(0);

@@ -215,7 +215,7 @@ TEST_F(RunJourney, GoesFromHomeThroughEveryKindOfRoomAndRewardToTheBossAndBack) 
   const std::string unshifted = Player();
   Pick(1);
   PickCards({5});
-  driver.Expect("Picker/Pick", "Choose a reward  2/2", 10);
+  driver.Expect("Picker/Pick", "Choose a Reward  2/2", 10);
   EXPECT_NE(Player(), unshifted);
   Pick(0);
   Merge();
