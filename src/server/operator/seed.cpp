@@ -21,10 +21,10 @@ Notice Welcome() {
   return {.id = "welcome",
           .title = "Welcome! ようこそ！",
           .body =
-              "The gates of Chainkeep are open! Play your cards in order, keep the chain going, and see how "
+              "The gates of Chainkeep are open! Play numbers in a row to keep the chain going, and see how "
               "high you can climb. Here is a little something for the road.\n\n"
-              "チェインキープへようこそ！\nカードを順番に出してチェインをつなぎ、頂上をめざしましょう。"
-              "旅立ちの記念に、ささやかな贈り物をどうぞ。",
+              "チェインキープへようこそ！\n数字がつながるようにカードを出してチェインを続け、"
+              "頂上をめざしましょう。旅立ちの記念に、ささやかな贈り物をどうぞ。",
           .picture = {std::begin(WELCOME_PICTURE), std::end(WELCOME_PICTURE)},
           .golds = 300,
           .diamonds = 20};
