@@ -56,7 +56,7 @@ TEST_F(Views, RelicsThatActTogetherPulseInTurnAndOnceEach) {
 }
 
 TEST_F(Views, ARelicCardShowsTheLevelItLeadsTo) {
-  RelicCardPanelView& card = AddRelicCardPanel(root);
+  RelicInformationView& card = AddRelicCardPanel(root);
   card.Set(clubAttackUp, 0);
   EXPECT_EQ(LevelShown(root), "Lv.1");
   card.Set(clubAttackUp, 2);

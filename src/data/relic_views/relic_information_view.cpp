@@ -24,13 +24,8 @@ void RelicFace::Show(const RelicData& relic, int level) const {
 void RelicInformationView::Set(ERelicKind kind, int level) {
   data = &RelicDatabase::Instance().Get(kind);
   face.Show(*data, level);
-  face.levelText.SetText(RelicLevelText(level + 1));
-}
-
-void RelicCardPanelView::Set(ERelicKind kind, int level) {
-  data = &RelicDatabase::Instance().Get(kind);
-  face.Show(*data, level);
-  face.levelText.SetText((level > 0 ? RelicLevelText(level) + "→" : "") + RelicLevelText(level + 1));
+  const std::string next = RelicLevelText(level + 1);
+  face.levelText.SetText(onOffer && level > 0 ? RelicLevelText(level) + "→" + next : next);
 }
 
 void RelicInformationPopUp::Show() {

@@ -20,10 +20,11 @@ struct RelicFace {
   Label &nameText, &levelText, &explanationText;
 };
 
-/// A relic in detail. `level` counts the copies beyond the first.
+/// A relic in detail. `level` counts the copies beyond the first. A relic on offer shows the level that
+/// taking it leads to, from the level held if there is one: there `level` counts the copies already held.
 class RelicInformationView final : public Component {
  public:
-  explicit RelicInformationView(RelicFace face) : face(face) {}
+  explicit RelicInformationView(RelicFace face, bool onOffer = false) : face(face), onOffer(onOffer) {}
 
   void Set(ERelicKind kind, int level);
   /// Null until it is set.
@@ -31,20 +32,7 @@ class RelicInformationView final : public Component {
 
  private:
   RelicFace face;
-  const RelicData* data = nullptr;
-};
-
-/// A relic on offer. `level` counts the copies already held.
-class RelicCardPanelView final : public Component {
- public:
-  explicit RelicCardPanelView(RelicFace face) : face(face) {}
-
-  void Set(ERelicKind kind, int level);
-  /// Null until it is set.
-  const RelicData* Data() const { return data; }
-
- private:
-  RelicFace face;
+  bool onOffer;
   const RelicData* data = nullptr;
 };
 

@@ -61,15 +61,17 @@ RelicInformationView& AddRelicInformation(Node& parent) {
   });
 }
 
-RelicCardPanelView& AddRelicCardPanel(Node& parent, float width) {
+RelicInformationView& AddRelicCardPanel(Node& parent, float width) {
   const auto card = AddPanel(parent, "RelicCard", EPanel::slate).Size(width, RELIC_CARD_PANEL_SIZE.y);
   Node& well = AddPanel(card, "Well", EPanel::well).Stretch({12, 228, 12, 18});
-  return card.With<RelicCardPanelView>(RelicFace{
-      .image = AddLitRelic(card, 128).Top(24),
-      .nameText = AddLabel(card, "Name").Top(152).Wide(16).OneLine(),
-      .levelText = AddLabel(card, "Level", {}, Theme::Outlined(24)).Top(190).Wide(16).Tint(Theme::GOLD),
-      .explanationText = AddLabel(well, "Explanation", {}, Theme::Outlined(23)).Stretch({8, 6}),
-  });
+  return card.With<RelicInformationView>(
+      RelicFace{
+          .image = AddLitRelic(card, 128).Top(24),
+          .nameText = AddLabel(card, "Name").Top(152).Wide(16).OneLine(),
+          .levelText = AddLabel(card, "Level", {}, Theme::Outlined(24)).Top(190).Wide(16).Tint(Theme::GOLD),
+          .explanationText = AddLabel(well, "Explanation", {}, Theme::Outlined(23)).Stretch({8, 6}),
+      },
+      /*onOffer=*/true);
 }
 
 AppearingRelicViewManager& AddAppearingRelics(Node& parent, float width, float iconSize) {

@@ -17,8 +17,8 @@ RelicIconView& AddRelicIcon(Node& parent, float size = 96);
 RelicListView& AddRelicList(Node& parent, float iconSize, GridOptions grid = {});
 /// On a panel of its own.
 RelicInformationView& AddRelicInformation(Node& parent);
-/// An upright card that takes no touches itself.
-RelicCardPanelView& AddRelicCardPanel(Node& parent, float width = RELIC_CARD_PANEL_SIZE.x);
+/// An upright card for a relic on offer, which takes no touches itself.
+RelicInformationView& AddRelicCardPanel(Node& parent, float width = RELIC_CARD_PANEL_SIZE.x);
 /// Rows of icons of that width, which take the height they need: made to be a scroll view's content.
 AppearingRelicViewManager& AddAppearingRelics(Node& parent, float width, float iconSize = 72);
 

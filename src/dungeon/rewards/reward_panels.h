@@ -10,7 +10,7 @@ namespace Chainkeep {
 
 class DeckInfoCardPanelView;
 class Image;
-class RelicCardPanelView;
+class RelicInformationView;
 
 /// "+3", "-4".
 std::string SignedText(int amount);
@@ -46,7 +46,7 @@ class RewardCardPanel final : public Component {
     DeckInfoCardPanelView& cardInfoView;
     /// Behind a card, in the colour of its rarity.
     Image& cardGlow;
-    RelicCardPanelView& relicView;
+    RelicInformationView& relicView;
     ChangeNumberCardPanelView& changeNumberView;
     Image& kindTag;
     Label& kindText;

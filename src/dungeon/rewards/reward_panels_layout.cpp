@@ -55,7 +55,7 @@ Widget<RewardCardPanelSet> AddRewardCardPanelSet(Node& parent, std::string name)
   Node& cardFace = AddPanel(panel, "CardOffer", EPanel::slate).Stretch();
   Image& cardGlow = AddRays(cardFace).Size(330).At(0, 48);
   DeckInfoCardPanelView& card = AddCardPanelView(cardFace).Scale(1.06f).At(0, -10);
-  RelicCardPanelView& relic = AddRelicCardPanel(panel);
+  RelicInformationView& relic = AddRelicCardPanel(panel);
   Node& synthesis = AddSynthesisFace(panel);
   ChangeNumberCardPanelView& changeNumber = AddChangeNumberFace(panel);
   const auto tag = AddImage(panel, "Kind", "rewards/tag").Size(190, 44).Top(-24);

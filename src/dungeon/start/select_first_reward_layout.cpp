@@ -48,7 +48,7 @@ void BuildSelectFirstRewardScene(Node& scene) {
   AddRibbon(panelsRoot, "Title", "$$first_reward_title", ERibbon::gold).Width(640).At(0, 342);
   const Vec2 setSize(PANEL_WIDTH, RELIC_CARD_PANEL_SIZE.y);
   std::vector<Widget<ThemedButton>> sets;
-  std::vector<RelicCardPanelView*> panels;
+  std::vector<RelicInformationView*> panels;
   for (int i = 0; i < NUM_SETS; ++i) {
     constexpr int MIDDLE = NUM_SETS / 2;
     const float x = static_cast<float>(i - MIDDLE) * PANEL_PITCH;

@@ -9,7 +9,6 @@
 namespace Chainkeep {
 
 class CarryOnCardIntegratingAnimation;
-class RelicCardPanelView;
 class RelicInformationView;
 class StageSelectCurrentPosition;
 
@@ -24,7 +23,7 @@ class SelectFirstRewardSceneManager final : public Tova::SingletonComponent<Sele
     StageSelectCurrentPosition& hpBars;
     Node& panelsRoot;
     /// The parent of each is its set, which is tapped.
-    std::vector<RelicCardPanelView*> panels;
+    std::vector<RelicInformationView*> panels;
     Node& selectFrameObj;
     /// Stands where the description will, until a set is chosen.
     Node& hint;
