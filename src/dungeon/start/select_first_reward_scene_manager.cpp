@@ -32,6 +32,7 @@ void SelectFirstRewardSceneManager::Enter(const LeaderStatus& playerStatus,
   parts.hpBars.UpdateHPBar(playerStatus);
 
   std::vector<EFighterKind> deck;
+  deck.reserve(playerStatus.deck.cards.size());
   for (const CardPtr& card : playerStatus.deck.cards) deck.push_back(card->kind);
   Spawn(*this, PlayEntry(std::move(deck)));
 }

@@ -184,6 +184,7 @@ void AddRandomCard(Deck& deck, Levels levels, const SkillReinforcements& reinfor
   std::vector<EFighterKind> pool = info.fighters;
   std::erase_if(pool, [&](EFighterKind kind) { return !RecordOf(levels, kind).IsAcquired(); });
   std::vector<float> weights;
+  weights.reserve(pool.size());
   for (const EFighterKind kind : pool) {
     weights.push_back(info.floorInfos.at(floor).normalCardAppearingRates.at(Fighters().Get(kind).rarity));
   }
