@@ -96,7 +96,8 @@ Font::Glyph Font::Place(const Bitmap& picture, Vec2 bottomLeft) {
 
   auto& pixels = std::get<Bitmap>(page->source);
   for (int y = 0; y < picture.size.y; ++y) {
-    std::copy_n(&picture.pixels[y * picture.size.x], picture.size.x, &pixels.At(cursor.x, cursor.y + y));
+    std::copy_n(&picture.pixels[static_cast<size_t>(y) * picture.size.x], picture.size.x,
+                &pixels.At(cursor.x, cursor.y + y));
   }
   ++page->revision;
 

@@ -63,12 +63,14 @@ class SpriteLibrary {
     JsonNode::Parse(ReadFile(file), EJsonMode::strict, [&](const JsonNode& root) { ReadJson(root, index); });
 
     std::vector<std::shared_ptr<const Texture>> pages;
+    pages.reserve(index.pages.size());
     for (const AtlasPage& page : index.pages) {
       pages.push_back(
           std::make_shared<Texture>(Pixels(page.width, page.height), file.parent_path() / page.file));
     }
+    const std::string prefix = folder + '/';
     for (const auto& [stem, entry] : index.sprites) {
-      const std::string name = folder + '/' + stem;
+      const std::string name = prefix + stem;
       sprites[name] = MakeSprite(name, entry, pages.at(entry.page));
     }
   }
