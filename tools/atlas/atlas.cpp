@@ -85,6 +85,7 @@ void BuildAtlas(const fs::path& folder, const fs::path& index, const RenderCache
 
   const fs::path entry = cache.Fetch(inputs, [&](const fs::path& output) {
     std::vector<Sprite> sprites;
+    sprites.reserve(pictures.size());
     for (const Picture& picture : pictures) sprites.push_back(RenderSprite(picture, cache));
     WriteAtlas(sprites, output / index.filename());
   });

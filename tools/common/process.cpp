@@ -11,6 +11,7 @@ namespace Chainkeep::Tools {
 
 std::string RunProgram(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

@@ -10,6 +10,7 @@ std::vector<Sheet> Sources::ReadSheets(const std::string& folder) const {
     if (entry.path().extension() == ".csv") paths.insert(folder / entry.path().filename());
   }
   std::vector<Sheet> sheets;
+  sheets.reserve(paths.size());
   for (const std::string& path : paths) sheets.push_back(ReadSheet(path));
   return sheets;
 }

@@ -17,7 +17,7 @@ SkillData ImportSkill(const Row& row) {
       .kind = row.Get<EFighterSkillKind>(0), .rarity = row.Get<int>(4), .isUnique = row.Get<bool>(3)};
   const int numLevels = row.Get<int>(5);
   if (numLevels < 1) row.Fail("needs at least one level");
-  const size_t perLevel = (row.Size() - FIRST_PARAMETER) / (2 * numLevels);
+  const size_t perLevel = (row.Size() - FIRST_PARAMETER) / (2 * static_cast<size_t>(numLevels));
   Log::Info("param_size : {}", perLevel);
   size_t column = FIRST_PARAMETER;
   skill.paramPerLevel.resize(numLevels);
