@@ -44,7 +44,7 @@ void SaveWrite(benchmark::State& state) {
     save.AddEveryonesTowerPlayerDataForSending(DeckOnFloor(floor));
   save.EveryonesTowerPlayerDatas().assign(NUM_EVERYONES_TOWER_ENEMIES,
                                           save.EveryonesTowerPlayerDataForSending());
-  for (auto _ : state) SaveData::SaveMain();
+  for ([[maybe_unused]] auto save : state) SaveData::SaveMain();
   state.counters["bytes"] = static_cast<double>(EncodeSave(save).size());
 }
 BENCHMARK(SaveWrite)->Unit(benchmark::kMillisecond);

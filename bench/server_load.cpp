@@ -53,7 +53,7 @@ void ServerLoad(benchmark::State& state, bool writes) {
   const std::string token = TokenOf(login).value();
 
   std::vector<std::chrono::duration<double, std::milli>> waits;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto call : state) {
     // A value that differs each time, or SQLite might find nothing to write.
     HttpRequest request =
         writes

@@ -15,7 +15,7 @@ void TowerSetUp(benchmark::State& state) {
   world.Root().AddChild("DungeonManager").Add<DungeonManager>();
   SaveData::Data().EveryonesTowerRank() = MAX_EVERYONES_TOWER_RANK - 1;
   EveryonesTowerStatus& day = SaveData::Data().EveryonesTowerStatus();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto play : state) {
     day.yesterdaysSeed = day.todaysSeed++;
     SetUpTowerDay({});
     BeginTowerPlay();
