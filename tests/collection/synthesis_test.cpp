@@ -41,7 +41,7 @@ TEST_F(Synthesis, KeepsTwoDifferentNumbersWheneverThereAreTwo) {
 }
 
 TEST_F(Synthesis, DrawsTheRarityAroundThatOfThePair) {
-  constexpr int DRAWS = 1400;
+  constexpr int DRAWS = 1400, DRAWS_PER_FOURTEENTH = DRAWS / 14;
   struct Case {
     EFighterKind a, b;
     std::array<int, MAX_RARITY> fourteenths;
@@ -52,7 +52,7 @@ TEST_F(Synthesis, DrawsTheRarityAroundThatOfThePair) {
     std::array<int, MAX_RARITY> counts{};
     for (int i = 0; i < DRAWS; ++i) ++counts.at(Merge(Card(a), Card(b))->Rarity());
     for (int rarity = 0; rarity < MAX_RARITY; ++rarity) {
-      EXPECT_NEAR(counts[rarity], fourteenths[rarity] * DRAWS / 14, fourteenths[rarity] ? 60 : 0);
+      EXPECT_NEAR(counts[rarity], fourteenths[rarity] * DRAWS_PER_FOURTEENTH, fourteenths[rarity] ? 60 : 0);
     }
   }
 }

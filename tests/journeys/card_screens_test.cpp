@@ -39,6 +39,7 @@ class CardScreens : public SharedScenesTest {
 
   std::vector<std::string> Numbers() const {
     std::vector<std::string> numbers;
+    numbers.reserve(deck.cards.size());
     for (const CardPtr& card : deck.cards) numbers.push_back(card->GetNumberString());
     return numbers;
   }

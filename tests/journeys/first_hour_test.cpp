@@ -152,11 +152,10 @@ TEST_P(FirstHour, GoesOnToTheSecondRunWhereverItIsKilled) {
   const auto point = [&]() -> std::string {
     const bool lesson = TutorialSceneManager::Instance().IsActive();
     SaveMainData& record = SaveData::Data();
-    const std::string now =
-        fmt::format("record {} {} {} {} {} {}", static_cast<int>(record.TutorialFinished()),
-                    record.AchievedDungeon(), record.OpeningCardBoxCount(), record.TotalExp(),
-                    record.FighterLevel(EFighterKind::heavyWarrior0).level,
-                    record.FighterLevel(EFighterKind::horse0).level);
+    std::string now = fmt::format("record {} {} {} {} {} {}", static_cast<int>(record.TutorialFinished()),
+                                  record.AchievedDungeon(), record.OpeningCardBoxCount(), record.TotalExp(),
+                                  record.FighterLevel(EFighterKind::heavyWarrior0).level,
+                                  record.FighterLevel(EFighterKind::horse0).level);
     const DungeonManager* run = DungeonManager::FindInstance();
     const std::string where = run && run->HasRun() ? fmt::format(" floor {}", run->Floor()) : " home";
     if (lesson && !std::exchange(wasLesson, true)) {

@@ -414,7 +414,8 @@ TEST_F(RoomLessons, TheWallsAreShownPairByPairForAboutTenSeconds) {
   ASSERT_EQ(walls.size(), 4u);
   const Rect bubble = driver.Find("Tutorial/Message/Bubble").WorldRect();
   for (int pair = 0; pair < 2; ++pair) {
-    EXPECT_TRUE(Hole(pair).Contains(walls[2 * pair]) && Hole(pair).Contains(walls[2 * pair + 1]))
+    const size_t first = 2 * static_cast<size_t>(pair);
+    EXPECT_TRUE(Hole(pair).Contains(walls[first]) && Hole(pair).Contains(walls[first + 1]))
         << "pair " << pair;
     EXPECT_FALSE(bubble.Overlaps(Hole(pair))) << "the message covers pair " << pair;
   }

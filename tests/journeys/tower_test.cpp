@@ -112,6 +112,7 @@ class TowerJourney : public JourneyTest {
 /// What a deck's owner chose, without the stats.
 std::vector<std::string> Choices(const Deck& deck) {
   std::vector<std::string> cards;
+  cards.reserve(deck.cards.size());
   for (const CardPtr& card : deck.cards) {
     cards.push_back(
         fmt::format("{} {} {} {}", card->Name(), card->level, card->GetNumberString(), card->GetNumSkill()));

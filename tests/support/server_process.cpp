@@ -13,6 +13,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& database, std::vector<
   const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("chainkeep-server");
   arguments.insert(arguments.begin(), {program, "--db", database});
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 

@@ -17,6 +17,7 @@ class FighterTest : public BattleTest {
   std::vector<float> DamageOfOneAttack(BattleFighter& attacker, IDamagable& target,
                                        std::vector<IDamagable*> others) {
     std::vector<float> damage;
+    damage.reserve(others.size());
     for (const IDamagable* other : others) damage.push_back(other->GetHP());
     attacker.GoToAttack(target);
     attacker.Attack();

@@ -17,7 +17,8 @@ struct Scene {
   Battle& battle;
 };
 
-struct SkillCase {
+/// Its members keep the order in which the rows below read.
+struct SkillCase {  // NOLINT(clang-analyzer-optin.performance.Padding)
   const char* name;
   EFighterSkillKind skill;
   std::vector<float> params;

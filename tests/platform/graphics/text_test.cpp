@@ -18,6 +18,7 @@ std::vector<std::string> Lines(std::string_view text, float width) {
     byDepth[-letter.position.y] += letter.code;
   }
   std::vector<std::string> lines;
+  lines.reserve(byDepth.size());
   for (const auto& [depth, line] : byDepth) lines.push_back(EncodeUtf8(line));
   return lines;
 }
@@ -39,6 +40,7 @@ TEST_F(TextTest, TagsNestAndAnythingElseShowsAsWritten) {
   const auto letters =
       ParseMarkup("<color=#ff0000>a<size=50%>b<color=blue>c</color>d</size></color>e", {.size = 20});
   std::vector<std::pair<float, Color>> looks;
+  looks.reserve(letters.size());
   for (const Letter& letter : letters) looks.emplace_back(letter.size, letter.color);
   const Color red{1, 0, 0}, blue{0, 0, 1};
   EXPECT_EQ(looks, (decltype(looks){{20, red}, {10, red}, {10, blue}, {10, red}, {20, WHITE}}));
