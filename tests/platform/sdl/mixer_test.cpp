@@ -75,7 +75,7 @@ TEST_F(MixerTest, EveryTrackGoesOnFromItsLoopsEndAtItsStartSeamlessly) {
     ASSERT_GE(std::ssize(decoded) / 2, loopEnd);
 
     Recording recording;
-    recording.frames = loopEnd + 2 * RATE;
+    recording.frames = loopEnd + int64_t{2} * RATE;
     Mix_SetPostMix(Recording::Take, &recording);
     audio.PlayMusic(name);
     for (int waited = 0; !recording.full && waited < 60'000; waited += 2) SDL_Delay(2);
