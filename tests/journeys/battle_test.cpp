@@ -3,6 +3,7 @@
 #include "battle/screen/battle_scene_manager.h"
 #include "battle/table/play/table_cards_manager.h"
 #include "battle/view/battlefield_view.h"
+#include "battle/view/hud/wave_view.h"
 #include "data/parameters/parameters.h"
 #include "data/tutorial/tutorial_scene_manager.h"
 #include "devtools/sample_battle/sample_battle.h"
@@ -179,6 +180,7 @@ TEST_F(BattleJourney, ShowsWhereACardWouldLandAndKeepsToTheLocks) {
 
 TEST_F(BattleJourney, FitsEveryWindowShape) {
   Deal({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2"});
+  float tallAbove = 0;
   for (const Pixels size : {Pixels(540, 1260), Pixels(720, 960), Pixels(540, 960)}) {
     Service<Chainkeep::Screen>().Resize(size);
     driver.Step();
@@ -197,6 +199,11 @@ TEST_F(BattleJourney, FitsEveryWindowShape) {
     driver.Tap(Vec2(Table().HandSlot(chained()).ToWorld({0, BattleCardController::SIZE.y / 2 - 1, 0})));
     EXPECT_THAT(Lanes(), ElementsAre(0, 1, 2)) << size.x << " x " << size.y;
     EXPECT_THAT(driver.Tree(), testing::Not(testing::HasSubstr("[overflows]")));
+    // The enemies still to come wait on the enemy's fortress, whose bar the field's picture places.
+    const Node& column = *Screen().GetParts().field.waveView->FightersLinesRects().at(1);
+    const float above = column.WorldRect().Center().y - driver.Find("EnemyHp").WorldRect().Center().y;
+    if (size == Pixels(540, 1260)) tallAbove = above;
+    EXPECT_NEAR(above, tallAbove, 1) << size.x << " x " << size.y;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "dungeon/run/dungeon_manager.h"
 #include "framework/core/message_database.h"
 #include "journeys/journey_test.h"
+#include "platform/graphics/screen.h"
 
 namespace Chainkeep {
 namespace {
@@ -429,6 +430,31 @@ TEST_F(RoomLessons, TheWallsAreShownPairByPairForAboutTenSeconds) {
   Fight(1, std::string(StageGimmickInfoDatabase::WALL_TUTORIAL));
   driver.Wait(2);
   EXPECT_FALSE(Overlay().IsActive());
+}
+
+TEST_F(RoomLessons, AGimmickLessonsMessagesStayOnScreenAndOffTheGimmick) {
+  for (const auto& [gimmicks, lesson] :
+       {std::pair(StageGimmickInfoDatabase::MANA_POD_TUTORIAL, tutorialManaPod),
+        std::pair(StageGimmickInfoDatabase::CARDBOARD_TUTORIAL, tutorialCardboard)}) {
+    SCOPED_TRACE(gimmicks);
+    Forget(lesson);
+    Fight(1, std::string(gimmicks));
+    std::string last;
+    for (int message = 0; message < 2; ++message) {
+      driver.AwaitUntil([&] { return !Message().empty() && Message() != last; }, "the next message", 4);
+      last = Message();
+      driver.Wait(0.5f);
+      const Vec2 canvas = Service<class Screen>().CanvasSize();
+      const Rect screen{canvas * -0.5f, canvas};
+      const Rect bubble = driver.Find("Tutorial/Message/Bubble").WorldRect();
+      EXPECT_FALSE(bubble.Overlaps(Hole(0))) << last;
+      EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.Max() - 1.0f)) << last;
+      driver.Tap("Tutorial/Message/Bubble");
+    }
+    driver.AwaitUntil([] { return !Screen().Lessons().IsRunning(); }, "the lesson's end", 3);
+    EXPECT_TRUE(SaveData::Instance().HasTutorialFinished(lesson));
+    driver.Wait(1);  // The overlay fades out.
+  }
 }
 
 TEST_F(RoomLessons, TheFirstRelicMessageWaitsForATapAndItsFightersHitSoftly) {

@@ -9,7 +9,37 @@ namespace Chainkeep {
 namespace {
 
 constexpr Vec2 ROW_SIZE{680, 196};
+constexpr float ROWS_SPACING = 12;
 constexpr Color GAIN_INK = Color::Hex(0x1f7a3a);
+
+/// Grows the shrine above the offerings into the room that a tall window leaves, as far as its lanterns
+/// still fit across the screen.
+class ShrineFit final : public Component {
+ public:
+  static constexpr float HEIGHT = 350, MOST_HEIGHT = 420, HINT_HEIGHT = 52;
+
+  ShrineFit(Node& art, float spacing) : art(art), spacing(spacing) {}
+
+  void LateUpdate() override {
+    Node& shrine = GetNode();
+    const Node& column = *shrine.Parent();
+    // A gap above and below the whole column too.
+    float others = 0, gaps = spacing;
+    for (const Node& row : column.Children()) {
+      if (!row.IsActive()) continue;
+      gaps += spacing;
+      if (&row != &shrine) others += row.Size().y;
+    }
+    const float height = std::clamp(column.Size().y - others - gaps, HEIGHT, MOST_HEIGHT);
+    if (std::abs(height - shrine.Size().y) < 0.5f) return;
+    shrine.SetSize({shrine.Size().x, height});
+    art.SetLocalScale((height - HINT_HEIGHT) / (HEIGHT - HINT_HEIGHT));
+  }
+
+ private:
+  Node& art;
+  float spacing;
+};
 
 void BuildConfirmPopUp(Node& root) {
   const PopupFrame frame = AddPopupFrame(Stretch(root), "$$offering_title", {620, 800});
@@ -61,12 +91,15 @@ void BuildOfferingScene(Node& scene) {
   Node& screen = AddLayer(scene, OfferingSceneManager::LAYER_NAME, EDrawOrder::tab);
   AddBackground(screen, EBackground::green);
   Node& page = AddNode(screen, "Page").Stretch({0, MODE_BAR_TOP, 0, MODE_BAR_BOTTOM});
-  const auto column = AddColumn(page, "Rows", {.spacing = 12}).Stretch();
+  const auto column = AddColumn(page, "Rows", {.spacing = ROWS_SPACING}).Stretch();
 
-  const auto shrine = AddNode(column, "Shrine").Size(ROW_SIZE.x, 350);
-  AddRays(shrine).Size(440).At(0, 20).Alpha(0.5f);
-  AddPicture(shrine, "Picture", "offering/shrine").Top();
-  const auto hint = AddPanel(shrine, "Hint", EPanel::well).Wide().Height(52).Bottom();
+  const auto shrine = AddNode(column, "Shrine").Size(ROW_SIZE.x, ShrineFit::HEIGHT);
+  const auto art = AddNode(shrine, "Art").Size(ROW_SIZE.x, ShrineFit::HEIGHT - ShrineFit::HINT_HEIGHT);
+  art.At(0, ShrineFit::HINT_HEIGHT / 2);
+  AddRays(art).Size(440).At(0, -6).Alpha(0.5f);
+  AddPicture(art, "Picture", "offering/shrine").Top();
+  shrine.With<ShrineFit>(*art, ROWS_SPACING);
+  const auto hint = AddPanel(shrine, "Hint", EPanel::well).Wide().Height(ShrineFit::HINT_HEIGHT).Bottom();
   AddLabel(hint, "Text", "$$offering_hint", Theme::Outlined(24)).Stretch({16, 2}).OneLine();
   screen.Add<OfferingSceneManager>(*column, BuildRow);
 }

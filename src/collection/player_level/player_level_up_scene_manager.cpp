@@ -76,10 +76,13 @@ Task<> PlayerLevelUpSceneManager::RunTutorial() {
   co_await DelayReal(ADMIRE_SECONDS);
   auto& overlay = TutorialSceneManager::Instance();
   for (const char* message : {"tutorial_player_level0", "tutorial_player_level1"}) {
-    overlay.Show(message);
+    // Clear of the gains that it talks about.
+    overlay.Show(message, {}, ETutorialMessagePos::Foot);
+    overlay.SetInstructorPos(2);
     overlay.Enter(false);
     co_await overlay.OnTap();
   }
+  overlay.SetInstructorPos(0);
   overlay.Exit();
   SaveData::Instance().SetTutorialFinished(ETutorial::playerLevelUp);
 }

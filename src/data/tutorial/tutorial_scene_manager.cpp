@@ -1,5 +1,8 @@
 #include "data/tutorial/tutorial_scene_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/save/save_data.h"
 #include "framework/core/message_database.h"
 #include "framework/layers/layer_manager.h"
@@ -10,7 +13,7 @@
 namespace Chainkeep {
 
 Vec2 ToLocalPos(ETutorialMessagePos position) {
-  constexpr std::array<float, 5> HEIGHTS{300, 150, 0, -150, -300};
+  constexpr std::array<float, 6> HEIGHTS{300, 150, 0, -150, -300, -540};
   return {0, HEIGHTS.at(static_cast<size_t>(position))};
 }
 
@@ -64,7 +67,7 @@ void TutorialSceneManager::Show(std::string_view messageId, Handle<Node> target0
   parts.message.SetActive(!messageId.empty());
   if (!messageId.empty()) {
     parts.messageText.SetText(Tova::GetText(messageId));
-    parts.message.SetLocalPosition({ToLocalPos(messagePos), 0});
+    messageOffset = ToLocalPos(messagePos);
   }
   SetEnableTouchObj(touchObj);
   SetHole(0, std::move(target0));
@@ -104,8 +107,37 @@ void TutorialSceneManager::FitHole(size_t index) {
   hole.SetSize(target->Size() + (expandsHighlight ? expandWidth : 0));
 }
 
+void TutorialSceneManager::PlaceMessage() {
+  constexpr float GAP = 24;
+  parts.message.SetLocalPosition({messageOffset, 0});
+  if (!parts.message.IsActive()) return;
+  const Rect screen = GetNode().WorldRect(), bubble = parts.message.WorldRect();
+  // With the instructor, who stands on the bubble.
+  const float foot = bubble.min.y, head = std::max(bubble.Max().y, parts.instructorObj.WorldRect().Max().y);
+  std::vector<Rect> spots;
+  std::vector<float> shifts{0};
+  for (const Handle<Node>& hole : parts.rectsUnmasked) {
+    const Rect spot = hole->WorldRect();
+    if (!hole->IsActive() || spot.size.y > screen.size.y / 2) continue;
+    spots.push_back(spot);
+    shifts.push_back(spot.Max().y + GAP - foot);
+    shifts.push_back(spot.min.y - GAP - head);
+  }
+  std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+  for (const float shift : shifts) {
+    const Rect moved = shift == 0 ? bubble : Rect{{bubble.min.x, foot + shift}, {bubble.size.x, head - foot}};
+    const bool onScreen = moved.min.y >= screen.min.y && moved.Max().y <= screen.Max().y;
+    if ((shift == 0 || onScreen) &&
+        std::ranges::none_of(spots, [&](const Rect& spot) { return spot.Overlaps(moved); })) {
+      parts.message.SetWorldPosition(parts.message.WorldPosition() + Vec3(0, shift, 0));
+      return;
+    }
+  }
+}
+
 void TutorialSceneManager::LateUpdate() {
   for (size_t i = 0; i < unmaskTargets.size(); ++i) FitHole(i);
+  PlaceMessage();
 }
 
 void TutorialSceneManager::ResetArrow() {

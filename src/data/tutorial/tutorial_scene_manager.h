@@ -15,7 +15,8 @@ namespace Chainkeep {
 class Graphic;
 class Label;
 
-enum class ETutorialMessagePos { Top, Up, Center, Down, Bottom };
+/// Foot is lower than Bottom, over the button that a screen shows below what its lesson talks about.
+enum class ETutorialMessagePos { Top, Up, Center, Down, Bottom, Foot };
 
 /// The message's offset from the middle of the screen.
 Vec2 ToLocalPos(ETutorialMessagePos position);
@@ -99,11 +100,17 @@ class TutorialSceneManager final : public Tova::SingletonComponent<TutorialScene
   void doAwake() override;
   void SetHole(size_t index, Handle<Node> target);
   void FitHole(size_t index);
+  /// Where it was asked to be, or moved up or down as little as takes it and the instructor off the small
+  /// holes that it would cover, still on the screen. A hole higher than half the screen is an area that it
+  /// may lie on.
+  void PlaceMessage();
   void ResetArrow();
 
   Parts parts;
   std::array<Handle<Node>, 2> unmaskTargets;
   std::optional<std::pair<Vec3, Vec3>> pointerPath;
+  /// The message's place as asked, from the middle of the screen.
+  Vec2 messageOffset{};
   Tween arrowBound, maskFade;
   Subject<> onTap, onExit;
   ETutorial closeFlag = ETutorial::clear;

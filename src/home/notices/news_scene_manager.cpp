@@ -1,11 +1,14 @@
 #include "home/notices/news_scene_manager.h"
 
+#include "data/backend/backend_images_manager.h"
 #include "data/backend/backend_manager.h"
 #include "framework/core/config.h"
 #include "home/notices/news_rules.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/scroll_view.h"
 
 namespace Chainkeep {
 namespace {
@@ -34,8 +37,27 @@ void NewsDetailPanel::Show(const News& news) {
   parts.titleText.SetText(news.title);
   parts.bodyText.SetText(news.body);
   parts.timestampText.SetText(ShortDate(news));
+  SetPicture({});
+  parts.scroll.SetOffset(0);
   TweenAnchoredMove(GetNode(), Vec2(0), SLIDE_SECONDS).From(Vec2(0, LOWERED_Y)).SetEase(EEase::outQuint);
   TweenAlpha(parts.canvasGroup, 1, SLIDE_SECONDS).From(0.f);
+
+  if (news.imageKey.find_first_not_of(" \t\r\n") == std::string::npos) return;
+  BackendImagesManager::Instance().GetImage(news.imageKey,
+                                            [self = Handle(*this), id = news.id](const Sprite& sprite) {
+                                              if (self && self->currentNews.id == id)
+                                                self->SetPicture(sprite);
+                                            });
+}
+
+void NewsDetailPanel::SetPicture(const Sprite& sprite) {
+  Node& picture = parts.picture.GetNode();
+  parts.picture.SetSprite(sprite);
+  picture.SetActive(static_cast<bool>(sprite));
+  if (!sprite) return;
+  // At its own size, unless that is wider than the text.
+  const float width = parts.scroll.GetNode().Size().x;
+  SetLength(picture, EDirection::vertical, sprite.Size().y * std::min(1.f, width / sprite.Size().x));
 }
 
 void NewsDetailPanel::OnCloseButtonPushed() {

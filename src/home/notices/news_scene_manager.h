@@ -10,7 +10,10 @@ namespace Chainkeep {
 // NoticeSceneManager; this one is the developers' scene "News".
 
 class CanvasGroup;
+class Image;
 class Label;
+class ScrollView;
+class Sprite;
 
 /// Stands for one notice in the list.
 class NewsView : public Component {
@@ -49,6 +52,9 @@ class NewsDetailPanel final : public NewsDetailView {
  public:
   struct Parts {
     Label &titleText, &bodyText, &timestampText;
+    /// Above the text, once the notice's picture has come.
+    Image& picture;
+    ScrollView& scroll;
     CanvasGroup& canvasGroup;
   };
 
@@ -59,6 +65,8 @@ class NewsDetailPanel final : public NewsDetailView {
   void OnCloseButtonPushed();
 
  private:
+  void SetPicture(const Sprite& sprite);
+
   Parts parts;
   News currentNews;
   Subject<News> read;

@@ -26,24 +26,9 @@ void BuildEntry(Node& entry) {
       .giftMark = AddPicture(entry, "Gift", "boxes/gold_pack0").Size(92).Right(20, 6)});
 }
 
-/// A roofed board on two posts, with the instructor at its foot.
-Node& AddBoard(Node& body) {
-  constexpr float FOOT = 280;
-  Node& stand = AddNode(body, "Stand").Stretch({0, 28, 0, 0});
-  for (const float x : {-270.0f, 270.0f}) AddImage(stand, "Post", "notices/post").Height(FOOT).Bottom(20, x);
-  Node& board = AddImage(stand, "Board", "notices/board").Stretch({8, 0, 8, FOOT});
-  // Old papers at the foot of the felt, which the list of notices scrolls over.
-  AddPicture(board, "Poster", "notices/poster").BottomLeft(56, 40).Rotate(-6);
-  AddPicture(board, "Flyer", "notices/flyer").BottomRight(60, 48).Rotate(5);
-  AddPicture(stand, "Instructor", "tutorial/instructor1").Size(232, 290).Bottom(8, -220);
-  Node& bubble = AddPanel(stand, "Hint", EPanel::bubble).Size(420, 140).Bottom(90, 110);
-  AddLabel(bubble, "Text", "$$notice_hint", Theme::INK_BODY).Stretch(20);
-  return board;
-}
-
 void BuildList(Node& screen) {
   const ScreenFrame frame = AddScreenFrame(Stretch(screen), "$$notice_title", ESky::day);
-  Node& board = AddBoard(frame.body);
+  Node& board = AddNoticeBoard(frame.body);
   auto& notices = screen.Add<NoticeSceneManager>(
       NoticeSceneManager::Parts{.list = AddScrollList(board, "List").Stretch({28, 74, 28, 30}),
                                 .entryTemplate = BuildEntry,
@@ -88,6 +73,20 @@ void BuildDialog(Node& scene) {
 }
 
 }  // namespace
+
+Node& AddNoticeBoard(Node& body) {
+  constexpr float FOOT = 280;
+  Node& stand = AddNode(body, "Stand").Stretch({0, 28, 0, 0});
+  for (const float x : {-270.0f, 270.0f}) AddImage(stand, "Post", "notices/post").Height(FOOT).Bottom(20, x);
+  Node& board = AddImage(stand, "Board", "notices/board").Stretch({8, 0, 8, FOOT});
+  // Old papers at the foot of the felt, which the list of notices scrolls over.
+  AddPicture(board, "Poster", "notices/poster").BottomLeft(56, 40).Rotate(-6);
+  AddPicture(board, "Flyer", "notices/flyer").BottomRight(60, 48).Rotate(5);
+  AddPicture(stand, "Instructor", "tutorial/instructor1").Size(232, 290).Bottom(8, -220);
+  Node& bubble = AddPanel(stand, "Hint", EPanel::bubble).Size(420, 140).Bottom(90, 110);
+  AddLabel(bubble, "Text", "$$notice_hint", Theme::INK_BODY).Stretch(20);
+  return board;
+}
 
 void BuildNoticeScene(Node& scene) {
   scene.Add<BackendImagesManager>();

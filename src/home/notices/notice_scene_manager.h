@@ -61,5 +61,7 @@ class NoticeSceneManager final : public Tova::SingletonComponent<NoticeSceneMana
 
 /// Also adds the dialog of a notice to the shared dialogs.
 void BuildNoticeScene(Node& scene);
+/// A roofed board on two posts in `body`, with the instructor at its foot; the notices go on the board.
+Node& AddNoticeBoard(Node& body);
 
 }  // namespace Chainkeep

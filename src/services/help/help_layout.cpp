@@ -10,7 +10,27 @@ namespace Chainkeep {
 namespace {
 
 constexpr float FIGURE_HEIGHT = 150, CARD_SCALE = 0.6f;
+constexpr float SECTION_SPACING = 12;
 constexpr Color MEADOW = Color::Hex(0xa9d98a);
+
+/// Stands the instructor below the sections wherever the page has room for him, as a short page has, or
+/// any page in a tall window. Measured once the texts are in.
+class RoomForInstructor final : public Component {
+ public:
+  RoomForInstructor(ScrollView& list, Node& instructor) : list(list), instructor(instructor) {}
+
+  void Start() override {
+    Node& content = list.Content();
+    RebuildLayout(content);
+    const float room = list.GetNode().Size().y - content.Size().y - SECTION_SPACING;
+    instructor.SetActive(room >= instructor.Size().y);
+    RebuildLayout(content);
+  }
+
+ private:
+  ScrollView& list;
+  Node& instructor;
+};
 
 void AddFighter(Node& cell, EFighterKind kind, std::string_view side) {
   constexpr float GROUND = -60;
@@ -62,14 +82,14 @@ Label& AddSection(Node& list, const std::vector<HelpFigure>& figures) {
 void BuildPage(Node& page, EHelpKind kind) {
   constexpr float FOOTER_HEIGHT = 124;
   const ScreenFrame frame = AddScreenFrame(Stretch(page), {}, EBackground::blue);
-  const auto list =
-      AddScrollList(frame.body, "Sections", 12, {Theme::MARGIN, 20}).Stretch({0, 0, 0, FOOTER_HEIGHT});
+  const auto list = AddScrollList(frame.body, "Sections", SECTION_SPACING, {Theme::MARGIN, 20})
+                        .Stretch({0, 0, 0, FOOTER_HEIGHT});
   std::vector<Label*> paragraphs;
   for (const auto& figures : DescribeHelpPage(kind).illustrations) {
     paragraphs.push_back(&AddSection(list->Content(), figures));
   }
-  // A short page has room for the instructor.
-  if (paragraphs.size() < 3) AddPicture(list->Content(), "Instructor", "tutorial/instructor2").Height(310);
+  Node& instructor = AddPicture(list->Content(), "Instructor", "tutorial/instructor2").Height(310).Hidden();
+  page.Add<RoomForInstructor>(*list, instructor);
 
   auto& content = page.Add<HelpContent>(kind, frame.title, std::move(paragraphs));
   const auto close = [&content] { content.Exit(); };

@@ -21,9 +21,10 @@ float HeightOf(std::ptrdiff_t place) { return ICON_SIZE / 2 + BETWEEN_FIGHTERS *
 }  // namespace
 
 void WaveFighterPositionAdjuster::AdjustPosition() const {
+  // The field's picture stays in the middle of the screen, and a taller one shows more above it.
+  const float above = (Service<Screen>().CanvasSize().y - Screen::REFERENCE_SIZE.y) / 2;
   Node& node = GetNode();
-  node.SetAnchoredPosition(
-      {node.AnchoredPosition().x, offset * Service<Screen>().CanvasSize().y / Screen::REFERENCE_SIZE.y});
+  node.SetAnchoredPosition({node.AnchoredPosition().x, offset - above});
 }
 
 void WaveView::Apply(WavesAI& ai, const BattleTimer& clock) {

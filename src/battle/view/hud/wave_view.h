@@ -13,11 +13,13 @@ class WavesAI;
 struct SpawnUnit;
 struct WaveEnemyList;
 
-/// Scales its node's laid-out offset to the height of the screen.
+/// Keeps its node, laid out from the top of the screen, at the same place on the field in a taller window.
 class WaveFighterPositionAdjuster final : public Component {
  public:
   explicit WaveFighterPositionAdjuster(float offset) : offset(offset) {}
 
+  /// Also before any wave, where lessons point at the columns, and after the window changes.
+  void LateUpdate() override { AdjustPosition(); }
   void AdjustPosition() const;
 
  private:
