@@ -31,6 +31,19 @@ constexpr Vec2 NUMBER_HOLE{170, 110};
 /// The holes over the gimmicks: one lane and a little more, and a pair's width.
 constexpr float GIMMICK_HOLE = 150;
 
+/// The gimmicks that one hole shows: the room's set, the lesson's flag and its two messages.
+struct GimmickLesson {
+  std::string_view gimmickName;
+  ETutorial flag;
+  std::string_view message0, message1;
+};
+constexpr std::array GIMMICK_LESSONS{
+    GimmickLesson{StageGimmickInfoDatabase::MANA_POD_TUTORIAL, ETutorial::tutorialManaPod,
+                  "tutorial_mana_pod0", "tutorial_mana_pod1"},
+    GimmickLesson{StageGimmickInfoDatabase::CARDBOARD_TUTORIAL, ETutorial::tutorialCardboard,
+                  "tutorial_cardboard0", "tutorial_cardboard1"},
+};
+
 bool HasLearnt(ETutorial lesson) { return SaveData::Instance().HasTutorialFinished(lesson); }
 
 Task<> Wait(float seconds) { co_await Delay(seconds); }
@@ -100,13 +113,10 @@ void BattleLessons::Begin(const StageInfo& info) {
   if (stage.gimmickName == StageGimmickInfoDatabase::WALL_TUTORIAL && !HasLearnt(ETutorial::tutorialWall)) {
     return start(Wall());
   }
-  if (stage.gimmickName == StageGimmickInfoDatabase::MANA_POD_TUTORIAL &&
-      !HasLearnt(ETutorial::tutorialManaPod)) {
-    return start(OneGimmick(stage.gimmickName, "tutorial_mana_pod0", "tutorial_mana_pod1"));
-  }
-  if (stage.gimmickName == StageGimmickInfoDatabase::CARDBOARD_TUTORIAL &&
-      !HasLearnt(ETutorial::tutorialCardboard)) {
-    return start(OneGimmick(stage.gimmickName, "tutorial_cardboard0", "tutorial_cardboard1"));
+  for (const auto& [gimmickName, flag, message0, message1] : GIMMICK_LESSONS) {
+    if (stage.gimmickName == gimmickName && !HasLearnt(flag)) {
+      return start(OneGimmick(gimmickName, flag, message0, message1));
+    }
   }
 }
 
@@ -180,6 +190,7 @@ Task<> BattleLessons::Mana() {
   Node& manaBar = screen.GetParts().table.chantBar.GetNode();
   co_await Wait(0.5f);
 
+  // Not GuidedSummons: the pointer goes as the second card lands, before the battle runs on a little.
   Overlay().SetTransparent(true);
   co_await PausedSummon(0, 0);
   co_await Wait(0.3f);
@@ -190,42 +201,24 @@ Task<> BattleLessons::Mana() {
 
   Pause();
   gauge.SetAccumulates(false);
-  Overlay().Show("tutorial_not_chained_number", manaBar, Up);
-  Overlay().SetUsesArrow(true);
-  co_await TapOrSeconds(3);
+  co_await Explain("tutorial_not_chained_number", manaBar);
 
   gauge.SetAccumulates(true);
   Resume();
-  Overlay().Show("tutorial_accumulate_mana", manaBar, Up);
-  Overlay().SetUsesArrow(true);
   gauge.SetSpeedRate(3);
-  co_await TapOrSeconds(3);
+  co_await Explain("tutorial_accumulate_mana", manaBar);
   gauge.SetSpeedRate(1);
-  Overlay().ClearMessageAndHilight();
   Overlay().SetUsesArrow(false);
 }
 
 Task<> BattleLessons::ChainedNumber() {
   Node& manaBar = screen.GetParts().table.chantBar.GetNode();
-  Overlay().SetTransparent(true);
-  co_await PausedSummon(2, 1);
-  co_await Wait(0.3f);
-  co_await PausedSummon(1, 2);
-  co_await Wait(0.3f);
+  co_await GuidedSummons({{2, 1}, {1, 2}});
 
   Pause();
-  Overlay().SetTransparent(false);
-  Overlay().StopPointerMove();
-  Overlay().Show("tutorial_combo", manaBar, Up);
-  Overlay().SetUsesArrow(true);
-  co_await TapOrSeconds(3);
-  Overlay().ClearMessageAndHilight();
+  co_await Explain("tutorial_combo", manaBar);
   co_await Wait(0.3f);
-
-  Overlay().Show("tutorial_chained_number", manaBar, Up);
-  Overlay().SetUsesArrow(true);
-  co_await TapOrSeconds(3);
-  Overlay().ClearMessageAndHilight();
+  co_await Explain("tutorial_chained_number", manaBar);
   Overlay().SetUsesArrow(false);
 }
 
@@ -250,16 +243,7 @@ Task<> BattleLessons::DiscardCards() {
   Resume();
 }
 
-Task<> BattleLessons::SummonLeftCards() {
-  constexpr std::array SLOTS{1, 1, 2, 0};
-  Overlay().SetTransparent(true);
-  for (size_t i = 0; i < SLOTS.size(); ++i) {
-    co_await PausedSummon(SLOTS[i], static_cast<int>(i % 3));
-    co_await Wait(0.3f);
-  }
-  Overlay().SetTransparent(false);
-  Overlay().StopPointerMove();
-}
+Task<> BattleLessons::SummonLeftCards() { co_await GuidedSummons({{1, 0}, {1, 1}, {2, 2}, {0, 0}}); }
 
 Task<> BattleLessons::ResetFields() {
   TableCardsManager& cards = screen.GetParts().table.cards;
@@ -303,6 +287,8 @@ Task<> BattleLessons::ToWin() {
 
 Task<> BattleLessons::Fighters() {
   co_await UnitKinds();
+  // The mana stands still while the kinds are shown.
+  screen.GetBattle().Player().Gauge().SetAccumulates(false);
   co_await HeavyWarrior();
   co_await Horse();
   co_await RangedKind("tutorial_archer", 1);
@@ -322,72 +308,46 @@ Task<> BattleLessons::UnitKinds() {
 }
 
 Task<> BattleLessons::HeavyWarrior() {
-  TableCardsManager& cards = screen.GetParts().table.cards;
-  screen.GetBattle().Player().Gauge().SetAccumulates(false);
   co_await Wait(1);
-  cards.MaskDroppableDomains(1u << 1);
-  Overlay().Show("tutorial_heavy_warrior", screen.GetParts().field.waveView->FightersLinesRects().at(1), Up);
-  Overlay().SetUsesArrow(true);
+  ShowKind("tutorial_heavy_warrior", 1, screen.GetParts().field.waveView->FightersLinesRects().at(1));
   co_await Wait(1);
-
   Pause();
-  Overlay().UnmaskFitTo(HandSlot(0));
-  FollowDrag(1);
-  co_await screen.GetBattle().Player().GetChantField().Summoned().First();
-  Overlay().SetUsesArrow(false);
-  Resume();
-  co_await Wait(0.5f);
-
-  Pause();
-  dragging.Renew();
-  Overlay().ClearMessageAndHilight();
-  Overlay().SetTransparent(true);
+  co_await SummonKind(1, 0.5f);
 }
 
 Task<> BattleLessons::Horse() {
-  TableCardsManager& cards = screen.GetParts().table.cards;
-  screen.GetBattle().Player().Gauge().SetAccumulates(false);
   co_await Wait(1.7f);
-  cards.MaskDroppableDomains(1u << 2);
-  Overlay().SetTransparent(false);
-  Overlay().Show("tutorial_horse", screen.GetParts().field.waveView->FightersLinesRects().at(2), Up);
-  Overlay().SetUsesArrow(true);
+  ShowKind("tutorial_horse", 2, screen.GetParts().field.waveView->FightersLinesRects().at(2));
   Resume();
   co_await Wait(0.8f);
-
   Pause();
-  Overlay().UnmaskFitTo(HandSlot(0));
-  FollowDrag(2);
-  co_await screen.GetBattle().Player().GetChantField().Summoned().First();
-  Resume();
-  Overlay().SetUsesArrow(false);
-  co_await Wait(0.3f);
-
-  Pause();
-  dragging.Renew();
-  Overlay().ClearMessageAndHilight();
-  Overlay().SetTransparent(true);
+  co_await SummonKind(2, 0.3f);
 }
 
 Task<> BattleLessons::RangedKind(std::string_view message, int lane) {
-  TableCardsManager& cards = screen.GetParts().table.cards;
-  screen.GetBattle().Player().Gauge().SetAccumulates(false);
   Resume();
   co_await Wait(1.7f);
-
   Pause();
-  cards.MaskDroppableDomains(1u << lane);
+  ShowKind(message, lane, HandSlot(0));
+  co_await SummonKind(lane, 0.3f);
+  screen.GetParts().table.cards.MaskDroppableDomains(ALL_LANES);
+}
+
+void BattleLessons::ShowKind(std::string_view message, int lane, Handle<Node> hole) {
+  screen.GetParts().table.cards.MaskDroppableDomains(1u << lane);
   Overlay().SetTransparent(false);
-  Overlay().Show(message, HandSlot(0), Up);
+  Overlay().Show(message, std::move(hole), Up);
   Overlay().SetUsesArrow(true);
+}
+
+Task<> BattleLessons::SummonKind(int lane, float seconds) {
+  Overlay().UnmaskFitTo(HandSlot(0));
   FollowDrag(lane);
   co_await screen.GetBattle().Player().GetChantField().Summoned().First();
   Resume();
   Overlay().SetUsesArrow(false);
-  co_await Wait(0.3f);
-
+  co_await Wait(seconds);
   Pause();
-  cards.MaskDroppableDomains(ALL_LANES);
   dragging.Renew();
   Overlay().ClearMessageAndHilight();
   Overlay().SetTransparent(true);
@@ -469,20 +429,17 @@ Task<> BattleLessons::Wall() {
   Resume();
 }
 
-Task<> BattleLessons::OneGimmick(std::string_view gimmickName, std::string_view message0,
+Task<> BattleLessons::OneGimmick(std::string_view gimmickName, ETutorial flag, std::string_view message0,
                                  std::string_view message1) {
-  const ETutorial flag = gimmickName == StageGimmickInfoDatabase::MANA_POD_TUTORIAL
-                             ? ETutorial::tutorialManaPod
-                             : ETutorial::tutorialCardboard;
   Pause();
   co_await TapOrSeconds(1);
   gimmickArea.SetLocalPosition({GimmickPosOnCanvas(gimmickName, 0), 0});
   gimmickArea.SetSize(Vec2{GIMMICK_HOLE});
   Overlay().Enter(false);
-  Overlay().Show(message0, gimmickArea, Center);
-  co_await TapOrSeconds(3);
-  Overlay().Show(message1, gimmickArea, Center);
-  co_await TapOrSeconds(3);
+  for (const std::string_view message : {message0, message1}) {
+    Overlay().Show(message, gimmickArea, Center);
+    co_await TapOrSeconds(3);
+  }
   Overlay().Exit();
   SaveData::Instance().SetTutorialFinished(flag);
   Resume();
@@ -493,6 +450,16 @@ Task<> BattleLessons::OneGimmick(std::string_view gimmickName, std::string_view 
 Task<> BattleLessons::GuidedSummon(int slot, int dropTarget) {
   PointFrom(slot, DropTarget(dropTarget));
   co_await screen.GetBattle().Player().GetChantField().Summoned().First();
+}
+
+Task<> BattleLessons::GuidedSummons(std::vector<Move> moves) {
+  Overlay().SetTransparent(true);
+  for (const auto [slot, dropTarget] : moves) {
+    co_await PausedSummon(slot, dropTarget);
+    co_await Wait(0.3f);
+  }
+  Overlay().StopPointerMove();
+  Overlay().SetTransparent(false);
 }
 
 Task<> BattleLessons::PausedSummon(int slot, int dropTarget) {
@@ -509,6 +476,13 @@ Task<> BattleLessons::TapOrSeconds(float seconds) {
   const Subscription tap = Overlay().OnTap().First().Subscribe(lesson, [&tapped] { tapped = true; });
   co_await WaitUntil([&tapped, start, seconds] { return tapped || Time::Real() - start >= seconds; });
   tap.Dispose();
+}
+
+Task<> BattleLessons::Explain(std::string_view message, Handle<Node> target) {
+  Overlay().Show(message, std::move(target), Up);
+  Overlay().SetUsesArrow(true);
+  co_await TapOrSeconds(3);
+  Overlay().ClearMessageAndHilight();
 }
 
 void BattleLessons::FollowDrag(int lane) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "data/runs/stage_info.h"
+#include "data/save/tutorial_flags.h"
 #include "platform/core/node.h"
 
 namespace Chainkeep {
@@ -50,20 +52,34 @@ class BattleLessons final : public Lifetime {
   Task<> Horse();
   /// The archer's, the mage's and the spear's: the same steps on their lane.
   Task<> RangedKind(std::string_view message, int lane);
+  /// Opens only the lane, and shows the message with the arrow on the hole.
+  void ShowKind(std::string_view message, int lane, Handle<Node> hole);
+  /// The player drags the card of the first slot to the lane; the battle runs `seconds` more, then stops with
+  /// the mask clear and no message.
+  Task<> SummonKind(int lane, float seconds);
   Task<> ConsiderLine();
   Task<> RestartForReal();
 
   Task<> BattleRelic();
   Task<> Wall();
   /// The mana pod's and the cardboard's.
-  Task<> OneGimmick(std::string_view gimmickName, std::string_view message0, std::string_view message1);
+  Task<> OneGimmick(std::string_view gimmickName, ETutorial flag, std::string_view message0,
+                    std::string_view message1);
 
+  /// A card from a hand slot to a lane.
+  struct Move {
+    int slot, dropTarget;
+  };
+  /// Each summon as PausedSummon has it, and a little of the battle after it, with the mask clear.
+  Task<> GuidedSummons(std::vector<Move> moves);
   /// Lets the player play, and follows the first summon.
   Task<> GuidedSummon(int slot, int dropTarget);
   /// The same with the clock held, the hand slot and the lanes lit and no message.
   Task<> PausedSummon(int slot, int dropTarget);
   /// Ends on a tap after the grace time, or after `seconds` of real time.
   Task<> TapOrSeconds(float seconds);
+  /// A message with the arrow on the target, until a tap or three seconds; the arrow stays on.
+  Task<> Explain(std::string_view message, Handle<Node> target);
   /// While the player drags a card, the hole is on the lane; otherwise on the first slot of the hand. Until
   /// `dragging` is renewed.
   void FollowDrag(int lane);
