@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/cards/card_face.h"
 #include "platform/storage/enum_name.h"
 #include "services/help/help_content_button.h"
@@ -14,22 +16,28 @@ constexpr float SECTION_SPACING = 12;
 constexpr Color MEADOW = Color::Hex(0xa9d98a);
 
 /// Stands the instructor below the sections wherever the page has room for him, as a short page has, or
-/// any page in a tall window. Measured once the texts are in.
+/// any page in a tall window. He grows into the room, up to his drawn size, and stands in its middle, so
+/// that a tall window shows no bare band below him. Measured once the texts are in.
 class RoomForInstructor final : public Component {
  public:
-  RoomForInstructor(ScrollView& list, Node& instructor) : list(list), instructor(instructor) {}
+  static constexpr float HEIGHT = 310, MOST_HEIGHT = 400;
+
+  RoomForInstructor(ScrollView& list, Node& stand, Node& instructor)
+      : list(list), stand(stand), instructor(instructor) {}
 
   void Start() override {
     Node& content = list.Content();
     RebuildLayout(content);
     const float room = list.GetNode().Size().y - content.Size().y - SECTION_SPACING;
-    instructor.SetActive(room >= instructor.Size().y);
+    stand.SetActive(room >= HEIGHT);
+    stand.SetSize({stand.Size().x, room});
+    instructor.SetSize({instructor.Size().x, std::min(room, MOST_HEIGHT)});
     RebuildLayout(content);
   }
 
  private:
   ScrollView& list;
-  Node& instructor;
+  Node &stand, &instructor;
 };
 
 void AddFighter(Node& cell, EFighterKind kind, std::string_view side) {
@@ -88,8 +96,9 @@ void BuildPage(Node& page, EHelpKind kind) {
   for (const auto& figures : DescribeHelpPage(kind).illustrations) {
     paragraphs.push_back(&AddSection(list->Content(), figures));
   }
-  Node& instructor = AddPicture(list->Content(), "Instructor", "tutorial/instructor2").Height(310).Hidden();
-  page.Add<RoomForInstructor>(*list, instructor);
+  Node& stand = AddNode(list->Content(), "Stand").Hidden();
+  Node& instructor = AddPicture(stand, "Instructor", "tutorial/instructor2");
+  page.Add<RoomForInstructor>(*list, stand, instructor);
 
   auto& content = page.Add<HelpContent>(kind, frame.title, std::move(paragraphs));
   const auto close = [&content] { content.Exit(); };
