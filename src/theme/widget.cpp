@@ -1,5 +1,7 @@
 #include "theme/widget.h"
 
+#include "platform/graphics/screen.h"
+
 namespace Chainkeep {
 namespace {
 
@@ -40,6 +42,11 @@ void WidenNode(Node& node, float sides) {
   node.SetAnchors({0, node.AnchorMin().y}, {1, node.AnchorMax().y})
       .SetSizeDelta({-2 * sides, node.SizeDelta().y});
   node.SetAnchoredPosition({sides * (1 - 2 * node.Pivot().x), node.AnchoredPosition().y});
+}
+
+void SpreadNode(Node& node, Vec2 at, float share) {
+  node.SetAnchor({0.5f, 0.5f + share});
+  node.SetAnchoredPosition({at.x, at.y - share * Screen::REFERENCE_SIZE.y});
 }
 
 }  // namespace Chainkeep

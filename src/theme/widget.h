@@ -17,6 +17,9 @@ void ResizeNode(Node& node, EDirection direction, float length);
 void MovePivot(Node& node, Vec2 pivot);
 /// Makes a node as wide as its parent, less `sides` on each side.
 void WidenNode(Node& node, float sides);
+/// Places a node at `at` from the middle of a parent of the reference height, moved up by `share` of the
+/// height that a taller parent has beyond that: rows that spread evenly over a tall window.
+void SpreadNode(Node& node, Vec2 at, float share);
 
 /// What the kit's builders return: a new node and the part of it that matters, with chainable calls to place
 /// and dress it. It converts to a reference, pointer or handle of either, so it serves as the parent of the
@@ -68,6 +71,8 @@ class Widget {
   // its own, and then an offset (right, up) along that edge.
 
   Widget At(float x, float y) const { return Do(&Node::SetAnchoredPosition, Vec2(x, y)); }
+  /// At, in a parent that covers the screen, moved up by `share` of any height beyond the reference one.
+  Widget At(float x, float y, float share) const { return Do(SpreadNode, Vec2(x, y), share); }
   Widget Top(float gap = 0, float x = 0) const { return Do(PinNode, Anchor::TOP, Vec2(x, gap)); }
   Widget Bottom(float gap = 0, float x = 0) const { return Do(PinNode, Anchor::BOTTOM, Vec2(x, gap)); }
   Widget Left(float gap = 0, float y = 0) const { return Do(PinNode, Anchor::LEFT, Vec2(gap, y)); }

@@ -2,7 +2,6 @@
 #include "data/relic_views/relic_views_layout.h"
 #include "dungeon/rewards/battle_result_scene_manager.h"
 #include "dungeon/rewards/result_card_reward_manager.h"
-#include "platform/graphics/screen.h"
 #include "theme/kit.h"
 #include "theme/screen_layer.h"
 
@@ -19,18 +18,12 @@ constexpr float DOUBLE_TAP_SECONDS = 0.5f;
 constexpr float HEADER_SHARE = 0.45f, INFORMATION_SHARE = 0.15f, OFFERS_SHARE = -0.15f,
                 BUTTONS_SHARE = -0.45f;
 
-/// Holds a node at `at` from the middle of a parent of the reference height, and moves it up by `share` of
-/// the height that the parent has beyond that.
-Node& Spread(Node& node, Vec2 at, float share) {
-  node.SetAnchor({0.5f, 0.5f + share});
-  return node.SetAnchoredPosition({at.x, at.y - share * Screen::REFERENCE_SIZE.y});
-}
-
 /// A panel like a relic's description. Returns its text.
 Widget<Label> AddExplanation(Node& picker, std::string name, std::string_view icon, std::string_view title,
                              std::string_view text = {}) {
-  Node& panel = AddPanel(picker, std::move(name), EPanel::plum).Size(INFORMATION_SIZE.x, INFORMATION_SIZE.y);
-  Spread(panel, {0, INFORMATION_Y}, INFORMATION_SHARE);
+  Node& panel = AddPanel(picker, std::move(name), EPanel::plum)
+                    .Size(INFORMATION_SIZE.x, INFORMATION_SIZE.y)
+                    .At(0, INFORMATION_Y, INFORMATION_SHARE);
   AddPicture(panel, "Picture", icon).Size(128).Left(36);
   AddLabel(panel, "Name", title, Theme::Outlined(34))
       .Width(430)
@@ -51,31 +44,30 @@ ResultCardRewardManager& AddPicker(Node& screen, CanvasGroup& touches) {
   Node& picker = AddNode(screen, "Picker").Stretch().Hidden();
   Node& hint = AddExplanation(picker, "Hint", "icons/relic", "$$reward_hint_title", "$$reward_hint");
   RelicInformationView& relicInformation = AddRelicInformation(picker);
-  Widget(relicInformation.GetNode()).Size(INFORMATION_SIZE.x, INFORMATION_SIZE.y).Hidden();
-  Spread(relicInformation.GetNode(), {0, INFORMATION_Y}, INFORMATION_SHARE);
+  Widget(relicInformation.GetNode())
+      .Size(INFORMATION_SIZE.x, INFORMATION_SIZE.y)
+      .At(0, INFORMATION_Y, INFORMATION_SHARE)
+      .Hidden();
   const auto changeNumber =
       AddExplanation(picker, "ChangeNumberInformation", "icons/number_change", "$$reward_change_number_name");
 
-  const auto deck = AddIconButton(picker, "Deck", "icons/deck").Size(100);
-  Spread(deck, {-286, BUTTONS_Y}, BUTTONS_SHARE);
-  const auto shuffle =
-      AddButton(picker, "Reroll", "icons/reroll", "$$reward_reroll", EButton::secondary).Size(250, 100);
-  Spread(shuffle, {-97, BUTTONS_Y}, BUTTONS_SHARE);
-  const auto confirm = AddButton(picker, "Confirm", "$$reward_take").Size(294, 100);
-  Spread(confirm, {189, BUTTONS_Y}, BUTTONS_SHARE);
-  Node& offers = Spread(AddNode(picker, "Offers").Scale(SETS_SCALE), {0, SETS_Y}, OFFERS_SHARE);
+  const auto deck = AddIconButton(picker, "Deck", "icons/deck").Size(100).At(-286, BUTTONS_Y, BUTTONS_SHARE);
+  const auto shuffle = AddButton(picker, "Reroll", "icons/reroll", "$$reward_reroll", EButton::secondary)
+                           .Size(250, 100)
+                           .At(-97, BUTTONS_Y, BUTTONS_SHARE);
+  const auto confirm =
+      AddButton(picker, "Confirm", "$$reward_take").Size(294, 100).At(189, BUTTONS_Y, BUTTONS_SHARE);
+  Node& offers = AddNode(picker, "Offers").Scale(SETS_SCALE).At(0, SETS_Y, OFFERS_SHARE);
   const Vec2 offersSize = RELIC_CARD_PANEL_SIZE + Vec2(2 * SET_X, 24);
   // In a parent of its own, which narrows it to the other panels whatever scale it pops to.
-  Node& cardDetails =
-      Spread(AddNode(picker, "CardDetails").Scale(INFORMATION_SIZE.x / CARD_INFORMATION_SIZE.x),
-             {0, INFORMATION_Y}, INFORMATION_SHARE);
-  const auto pick = AddSectionTitle(picker, "Pick", "");
-  Spread(pick, {0, PICK_Y}, OFFERS_SHARE);
+  Node& cardDetails = AddNode(picker, "CardDetails")
+                          .Scale(INFORMATION_SIZE.x / CARD_INFORMATION_SIZE.x)
+                          .At(0, INFORMATION_Y, INFORMATION_SHARE);
   Node& freeMark = AddShuffleMark(shuffle, "Free", "icons/star", "");
 
   auto& manager = picker.Add<ResultCardRewardManager>(ResultCardRewardManager::Parts{
       .touches = touches,
-      .pickText = pick,
+      .pickText = AddSectionTitle(picker, "Pick", "").At(0, PICK_Y, OFFERS_SHARE),
       .cardPanelSets = {AddRewardCardPanelSet(offers, "Set0").At(-SET_X, 0),
                         AddRewardCardPanelSet(offers, "Set1").At(SET_X, 0)},
       .tutorialRect = AddNode(offers, "TutorialRect").Size(offersSize.x, offersSize.y).At(0, 12),
@@ -110,7 +102,7 @@ void BuildBattleResultScene(Node& scene) {
   AddBackdrop(screen).Tint(Color::Hex(0x23124d, 0.82f));
   const auto content = AddNode(screen, "Content").Stretch().With<CanvasGroup>();
 
-  Node& header = Spread(AddNode(content, "Header").Size(672, 140), {0, HEADER_Y}, HEADER_SHARE);
+  Node& header = AddNode(content, "Header").Size(672, 140).At(0, HEADER_Y, HEADER_SHARE);
   AddRays(header).Size(260).Left(-62);
   Image& icon = AddPicture(header, "DungeonIcon").Size(140).Left(-2);
   Node& bonus =
