@@ -1,15 +1,19 @@
 add_custom_target(contact-sheets)
 
-# chainkeep_atlas(<name> <folder of SVGs> DEPENDS <file>... [SHEET <contact sheet>])
+# chainkeep_atlas(<name> <folder of SVGs> [APART] DEPENDS <file>... [SHEET <contact sheet>])
 # Packs the folder into art/<name>.json and its pages whenever one of the files changes: for a generated
-# folder, name the generator's outputs. The atlas has the target art-<name>, with dashes for slashes, and
+# folder, name the generator's outputs. APART gives each picture a page of its own. The atlas has the target art-<name>, with dashes for slashes, and
 # shows on the contact sheet of its top-level folder unless another is named.
 function(chainkeep_atlas name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" SHEET DEPENDS)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "APART" SHEET DEPENDS)
   set(art ${CHAINKEEP_CONTENT_DIR}/art)
+  set(apart)
+  if(arg_APART)
+    set(apart --apart)
+  endif()
   add_custom_command(
     OUTPUT ${art}/${name}.json
-    COMMAND chainkeep-atlas pack ${folder} ${art}/${name}.json ${CHAINKEEP_RENDER_CACHE}
+    COMMAND chainkeep-atlas pack ${folder} ${art}/${name}.json ${CHAINKEEP_RENDER_CACHE} ${apart}
     DEPENDS chainkeep-atlas ${arg_DEPENDS}
     COMMENT "Packing art/${name}"
     VERBATIM)

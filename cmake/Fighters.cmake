@@ -21,7 +21,12 @@ function(chainkeep_fighters folder)
 
   add_custom_target(art-fighters)
   foreach(name IN LISTS names)
-    chainkeep_atlas(${name} ${frames}/${name} DEPENDS ${frames}/${name}/.stamp)
+    # A battle shows the portraits of a few kinds, and loads only their pages.
+    set(apart)
+    if(name STREQUAL portraits)
+      set(apart APART)
+    endif()
+    chainkeep_atlas(${name} ${frames}/${name} ${apart} DEPENDS ${frames}/${name}/.stamp)
     string(REPLACE / - target art/${name})
     add_dependencies(art-fighters ${target})
   endforeach()

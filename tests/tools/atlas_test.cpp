@@ -19,8 +19,8 @@ class Atlas : public testing::Test {
               fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body));
   }
 
-  json Build() const {
-    BuildAtlas(Folder(), Folder() / "out/set.json", RenderCache(Folder() / "cache"));
+  json Build(EPages pages = EPages::shared) const {
+    BuildAtlas(Folder(), Folder() / "out/set.json", RenderCache(Folder() / "cache"), pages);
     return json::parse(ReadFile(Folder() / "out/set.json"));
   }
 
@@ -48,6 +48,17 @@ TEST_F(Atlas, KeepsSlicedAndTiledSpritesWholeAndLargeOnesApart) {
   EXPECT_EQ(sprites["panel"]["border"], json({1, 2, 3, 4}));
   EXPECT_EQ(sprites["backdrop"]["rect"], json({0, 0, 2048, 200}));
   EXPECT_NE(sprites["backdrop"]["page"], sprites["panel"]["page"]);
+}
+
+TEST_F(Atlas, PutsEachPictureOnAPageOfItsOwnWhenAskedTo) {
+  Draw("a", R"(width="20" height="10")", R"(<rect x="2" width="5" height="5"/>)");
+  Draw("b", R"(width="20" height="10")", R"(<rect width="8" height="3"/>)");
+  EXPECT_EQ(Build()["pages"].size(), 1U);
+  const json atlas = Build(EPages::apart);
+  EXPECT_EQ(atlas["pages"], json::parse(R"([{"file": "set.0.png", "width": 5, "height": 5},
+                                             {"file": "set.1.png", "width": 8, "height": 3}])"));
+  EXPECT_EQ(atlas["sprites"]["a"]["rect"], json({0, 0, 5, 5}));
+  EXPECT_EQ(atlas["sprites"]["b"]["page"], 1);
 }
 
 TEST_F(Atlas, AChangedSharedPartIsNotServedFromTheCache) {

@@ -20,20 +20,22 @@ struct Sprite {
   const Picture& picture;
   Image image;
   SDL_Rect area;
+  bool mayShare = true;
 
   bool SharesPage() const {
-    return area.w * area.h <= MAX_SHARED_AREA && std::max(area.w, area.h) + 2 * MARGIN <= MAX_PAGE_SIDE;
+    return mayShare && area.w * area.h <= MAX_SHARED_AREA &&
+           std::max(area.w, area.h) + 2 * MARGIN <= MAX_PAGE_SIDE;
   }
   int Margin() const { return SharesPage() ? MARGIN : 0; }
 };
 
-Sprite RenderSprite(const Picture& picture, const RenderCache& cache) {
+Sprite RenderSprite(const Picture& picture, const RenderCache& cache, EPages pages) {
   Image image = picture.Render(cache);
   const SDL_Rect area = picture.trimmed ? image.VisibleBounds() : image.Bounds();
   if (std::max(area.w, area.h) > MAX_PAGE_SIDE) {
     throw std::runtime_error(fmt::format("{}: longer than {} pixels", picture.file.string(), MAX_PAGE_SIDE));
   }
-  return {picture, std::move(image), area};
+  return {picture, std::move(image), area, pages == EPages::shared};
 }
 
 std::vector<PageLayout> LayOut(const std::vector<Sprite>& sprites) {
@@ -78,15 +80,16 @@ void WriteAtlas(const std::vector<Sprite>& sprites, const fs::path& index) {
 
 }  // namespace
 
-void BuildAtlas(const fs::path& folder, const fs::path& index, const RenderCache& cache) {
+void BuildAtlas(const fs::path& folder, const fs::path& index, const RenderCache& cache, EPages pages) {
   const std::vector<Picture> pictures = ReadPictures(folder);
-  std::string inputs = fmt::format("atlas {} {}", ATLAS_VERSION, index.filename().string());
+  std::string inputs = fmt::format("atlas {} {}{}", ATLAS_VERSION, index.filename().string(),
+                                   pages == EPages::shared ? "" : " apart");
   for (const Picture& picture : pictures) inputs += picture.file.filename().string() + picture.sources;
 
   const fs::path entry = cache.Fetch(inputs, [&](const fs::path& output) {
     std::vector<Sprite> sprites;
     sprites.reserve(pictures.size());
-    for (const Picture& picture : pictures) sprites.push_back(RenderSprite(picture, cache));
+    for (const Picture& picture : pictures) sprites.push_back(RenderSprite(picture, cache, pages));
     WriteAtlas(sprites, output / index.filename());
   });
   Install(entry, index.parent_path());

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,10 @@ struct Bitmap {
 
   /// Nothing if the bytes are no PNG, or one of its sides is longer than `maxSide`.
   static std::optional<Bitmap> DecodePng(std::string_view bytes, int maxSide);
+  /// The same pixels, lent to `use` while they are decoded, for whom a copy would cost as much again. False,
+  /// and `use` not called, where DecodePng gives nothing.
+  static bool ReadPng(std::string_view bytes, int maxSide,
+                      const std::function<void(Pixels size, std::span<const Rgba> pixels)>& use);
   /// For opaque pictures. Throws if the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
 

@@ -11,7 +11,8 @@ namespace Chainkeep {
 namespace {
 
 constexpr int PAGE_SIDE = 512;
-/// At this many pages, of 1 MiB each, all are dropped and the glyphs still in use are rendered again.
+/// At this many pages, of a quarter of a MiB each (and a MiB as a texture), all are dropped and the glyphs
+/// still in use are rendered again.
 constexpr int MAX_PAGES = 12;
 /// FreeType counts in 64ths of a pixel.
 constexpr int SUBPIXELS = 64;
@@ -37,11 +38,12 @@ OwnedGlyph Rasterize(FT_Library library, FT_Face face, char32_t code, int size, 
 }
 
 /// With a clear pixel all round, for filtering to fade into.
-Bitmap PaddedPicture(const FT_Bitmap& coverage) {
+Font::Coverage PaddedPicture(const FT_Bitmap& coverage) {
   const Pixels size = glm::min(Pixels(coverage.width, coverage.rows), PAGE_SIDE - 2);
-  Bitmap picture(size + 2);
+  Font::Coverage picture{size + 2, std::vector<uint8_t>(static_cast<size_t>(size.x + 2) * (size.y + 2))};
   for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) picture.At(x + 1, y + 1) = Rgba(coverage.buffer[y * coverage.pitch + x]);
+    std::copy_n(&coverage.buffer[static_cast<ptrdiff_t>(y) * coverage.pitch], size.x,
+                &picture.values[static_cast<size_t>(y + 1) * picture.size.x + 1]);
   }
   return picture;
 }
@@ -79,25 +81,26 @@ Font::Glyph Font::Render(char32_t code, int size, float outline) {
   const OwnedGlyph rendered = Rasterize(library.get(), face.get(), code, size, radius);
   if (const auto* image = reinterpret_cast<FT_BitmapGlyph>(rendered.get());
       image && image->bitmap.width > 0) {
-    const Bitmap picture = PaddedPicture(image->bitmap);
+    const Coverage picture = PaddedPicture(image->bitmap);
     glyph = Place(picture, Vec2(image->left - 1, image->top + 1 - picture.size.y));
   }
   return glyphs[key] = glyph;
 }
 
-Font::Glyph Font::Place(const Bitmap& picture, Vec2 bottomLeft) {
+Font::Glyph Font::Place(const Coverage& picture, Vec2 bottomLeft) {
   if (cursor.x + picture.size.x > PAGE_SIDE) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
   if (!page || cursor.y + picture.size.y > PAGE_SIDE) {
     if (++pageCount % MAX_PAGES == 0) glyphs.clear();
-    page = std::make_shared<Texture>(Pixels(PAGE_SIDE), Bitmap(Pixels(PAGE_SIDE)));
+    page = std::make_shared<Texture>(Pixels(PAGE_SIDE),
+                                     Texture::Coverage{std::vector<uint8_t>(PAGE_SIDE * PAGE_SIDE)});
     cursor = {0, 0};
     rowHeight = 0;
   }
 
-  auto& pixels = std::get<Bitmap>(page->source);
+  auto& values = std::get<Texture::Coverage>(page->source).values;
   for (int y = 0; y < picture.size.y; ++y) {
-    std::copy_n(&picture.pixels[static_cast<size_t>(y) * picture.size.x], picture.size.x,
-                &pixels.At(cursor.x, cursor.y + y));
+    std::copy_n(&picture.values[static_cast<size_t>(y) * picture.size.x], picture.size.x,
+                &values[static_cast<size_t>(cursor.y + y) * PAGE_SIDE + cursor.x]);
   }
   ++page->revision;
 

@@ -32,8 +32,14 @@ class Font {
   /// The glyph at `size` pixels, grown on every side by `outline` pixels.
   Glyph Render(char32_t code, int size, float outline);
 
+  /// A glyph's picture before it is placed on a page.
+  struct Coverage {
+    Pixels size{};
+    std::vector<uint8_t> values;
+  };
+
  private:
-  Glyph Place(const Bitmap& picture, Vec2 bottomLeft);
+  Glyph Place(const Coverage& picture, Vec2 bottomLeft);
 
   std::shared_ptr<FT_LibraryRec_> library;
   std::shared_ptr<FT_FaceRec_> face;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <variant>
+#include <vector>
 
 #include "platform/graphics/bitmap.h"
 
@@ -17,6 +18,10 @@ struct Texture {
   struct Rendered {
     std::shared_ptr<const DrawList> list;
   };
+  /// White, premultiplied, as opaque as each byte says, in rows from the top: a quarter of a Bitmap's memory.
+  struct Coverage {
+    std::vector<uint8_t> values;
+  };
   struct Blurred {
     std::shared_ptr<const Texture> sharp;
     /// In pixels of this texture.
@@ -24,7 +29,7 @@ struct Texture {
   };
 
   Pixels size{};
-  std::variant<std::filesystem::path, Bitmap, Rendered, Blurred> source;
+  std::variant<std::filesystem::path, Bitmap, Rendered, Blurred, Coverage> source;
   /// Raise it after changing the source.
   int revision = 0;
 };

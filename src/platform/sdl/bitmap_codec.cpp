@@ -19,26 +19,34 @@ bool IsPngWithin(std::string_view bytes, int maxSide) {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes, int maxSide) {
-  if (!IsPngWithin(bytes, maxSide)) return std::nullopt;
+bool Bitmap::ReadPng(std::string_view bytes, int maxSide,
+                     const std::function<void(Pixels size, std::span<const Rgba> pixels)>& use) {
+  if (!IsPngWithin(bytes, maxSide)) return false;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Surface image(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"), SDL_FreeSurface);
-  if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+  if (image && (image->format->format != SDL_PIXELFORMAT_RGBA32 || image->pitch != image->w * 4)) {
     image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!image) return std::nullopt;
+  if (!image) return false;
 
-  Bitmap bitmap({image->w, image->h});
-  auto* out = reinterpret_cast<uint8_t*>(bitmap.pixels.data());
-  for (int y = 0; y < image->h; ++y) {
-    const uint8_t* in = static_cast<const uint8_t*>(image->pixels) + static_cast<ptrdiff_t>(y) * image->pitch;
-    for (int x = 0; x < image->w; ++x, in += 4) {
-      for (int channel = 0; channel < 3; ++channel) {
-        *out++ = static_cast<uint8_t>((in[channel] * in[3] + 127) / 255);
-      }
-      *out++ = in[3];
+  // Premultiplied in place: the rows have no padding.
+  const std::span pixels(static_cast<Rgba*>(image->pixels), static_cast<size_t>(image->w) * image->h);
+  for (Rgba& pixel : pixels) {
+    for (int channel = 0; channel < 3; ++channel) {
+      pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel.a + 127) / 255);
     }
   }
+  use({image->w, image->h}, pixels);
+  return true;
+}
+
+std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes, int maxSide) {
+  std::optional<Bitmap> bitmap;
+  ReadPng(bytes, maxSide, [&](Pixels size, std::span<const Rgba> pixels) {
+    bitmap.emplace();
+    bitmap->size = size;
+    bitmap->pixels.assign(pixels.begin(), pixels.end());
+  });
   return bitmap;
 }
 

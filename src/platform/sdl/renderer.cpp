@@ -12,9 +12,10 @@ namespace {
 
 using PackedVertex = DrawList::PackedVertex;
 
-/// Textures that the frame did not use are dropped, oldest first, while all of them together exceed the
-/// budget, and in any case after a while.
-constexpr size_t TEXTURE_BUDGET_BYTES = 48 << 20;
+/// Textures that the frame did not use are dropped, oldest first, while all of them together, with those that
+/// the frame is about to make, exceed the budget, and in any case after a while. It holds a battle's pictures
+/// and the dungeon map's together (more than 32 MiB), so that neither is decoded again on the way back.
+constexpr size_t TEXTURE_BUDGET_BYTES = 40 << 20;
 constexpr int64_t MAX_IDLE_FRAMES = int64_t{60} * Time::FRAMES_PER_SECOND;
 constexpr int MAX_TEXTURE_SIDE = 4096;
 
@@ -97,6 +98,8 @@ void DescribeAttribute(EAttribute attribute, int count, GLenum type, size_t offs
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+size_t BytesOf(Pixels size) { return sizeof(Rgba) * size.x * size.y; }
+
 }  // namespace
 
 Renderer::Surface::Surface(Pixels size, const Rgba* pixels) : size(size) {
@@ -142,6 +145,7 @@ void Renderer::Draw(const DrawList& list, Pixels offset, Pixels size) {
 }
 
 Bitmap Renderer::DrawToBitmap(const DrawList& list, Pixels size) {
+  // A new target each time: llvmpipe draws into a reused one at twice the cost.
   Surface target(size, nullptr);
   Render(list, &target, {0, 0}, size);
   Bitmap bitmap(size);
@@ -151,6 +155,7 @@ Bitmap Renderer::DrawToBitmap(const DrawList& list, Pixels size) {
 }
 
 void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixels size) {
+  MakeRoomFor(list);
   // Textures come first, since making one may draw too. From the front, so that hidden ones are never loaded.
   std::vector<std::pair<const DrawList::Batch*, const Resident*>> visible;
   for (const DrawList::Batch& batch : std::views::reverse(list.Batches())) {
@@ -185,8 +190,9 @@ void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixe
 
 Renderer::Resident& Renderer::Load(const std::shared_ptr<const Texture>& texture) {
   Resident& resident = residents[texture.get()];
-  if (resident.texture.expired() || resident.revision != texture->revision) {
-    resident = {.texture = texture, .revision = texture->revision};
+  if (!IsCurrent(resident, *texture)) {
+    // Marked as used before it is filled, since filling may draw, and drawing may make room.
+    resident = {.texture = texture, .revision = texture->revision, .lastUsedFrame = frame};
     std::visit([&](const auto& source) { Fill(resident, texture->size, source); }, texture->source);
     hasFilled = true;
   }
@@ -195,18 +201,27 @@ Renderer::Resident& Renderer::Load(const std::shared_ptr<const Texture>& texture
 }
 
 void Renderer::Fill(Resident& resident, Pixels size, const std::filesystem::path& file) {
-  std::optional<Bitmap> bitmap;
-  if (std::filesystem::exists(file)) bitmap = Bitmap::DecodePng(ReadFile(file), MAX_TEXTURE_SIDE);
-  if (!bitmap) {
+  // Straight from the decoder's pixels, so that a large page is held once beside its texture, not twice.
+  const auto fill = [&](Pixels decoded, std::span<const Rgba> pixels) { Fill(resident, decoded, pixels); };
+  if (!std::filesystem::exists(file) || !Bitmap::ReadPng(ReadFile(file), MAX_TEXTURE_SIDE, fill)) {
     Log::Error("Cannot read the picture {}", file.string());
-    bitmap.emplace(Pixels(1));
+    Fill(resident, size, Bitmap(Pixels(1)));
   }
-  Fill(resident, size, *bitmap);
 }
 
 void Renderer::Fill(Resident& resident, Pixels, const Bitmap& bitmap) {
-  resident.surface = std::make_unique<Surface>(bitmap.size, bitmap.pixels.data());
-  resident.isOpaque = std::ranges::all_of(bitmap.pixels, [](Rgba pixel) { return pixel.a == 255; });
+  Fill(resident, bitmap.size, bitmap.pixels);
+}
+
+void Renderer::Fill(Resident& resident, Pixels size, std::span<const Rgba> pixels) {
+  resident.surface = std::make_unique<Surface>(size, pixels.data());
+  resident.isOpaque = std::ranges::all_of(pixels, [](Rgba pixel) { return pixel.a == 255; });
+}
+
+void Renderer::Fill(Resident& resident, Pixels size, const Texture::Coverage& coverage) {
+  std::vector<Rgba> pixels(coverage.values.size());
+  std::ranges::transform(coverage.values, pixels.begin(), [](uint8_t value) { return Rgba(value); });
+  Fill(resident, size, pixels);
 }
 
 void Renderer::Fill(Resident& resident, Pixels size, const Texture::Rendered& rendered) {
@@ -236,23 +251,47 @@ void Renderer::BlurPass(const Surface& from, Surface& to, Vec2 radius) const {
   glDrawArrays(GL_TRIANGLES, 0, COVERING.size());
 }
 
+size_t Renderer::Resident::Bytes() const { return surface ? BytesOf(surface->size) : 0; }
+
+bool Renderer::IsCurrent(const Resident& resident, const Texture& texture) {
+  return !resident.texture.expired() && resident.revision == texture.revision;
+}
+
+void Renderer::MakeRoomFor(const DrawList& list) {
+  // What the list draws, as Render finds it, is marked as used; those still to be made are counted once.
+  std::vector<const Texture*> missing;
+  size_t bytes = 0;
+  for (const DrawList::Batch& batch : std::views::reverse(list.Batches())) {
+    const auto found = batch.texture ? residents.find(batch.texture.get()) : residents.end();
+    const bool isLoaded = found != residents.end() && IsCurrent(found->second, *batch.texture);
+    if (isLoaded) {
+      found->second.lastUsedFrame = frame;
+    } else if (batch.texture && std::ranges::find(missing, batch.texture.get()) == missing.end()) {
+      missing.push_back(batch.texture.get());
+      bytes += BytesOf(batch.texture->size);
+    }
+    if (batch.coversCanvas && (!batch.texture || (isLoaded && found->second.isOpaque))) break;
+  }
+  if (!missing.empty()) MakeRoom(bytes);
+}
+
+void Renderer::MakeRoom(size_t more) {
+  size_t bytes = 0;
+  for (const Resident& resident : std::views::values(residents)) bytes += resident.Bytes();
+  while (bytes + more > TEXTURE_BUDGET_BYTES) {
+    const auto oldest =
+        std::ranges::min_element(residents, {}, [](const auto& entry) { return entry.second.lastUsedFrame; });
+    if (oldest == residents.end() || oldest->second.lastUsedFrame == frame) break;
+    bytes -= oldest->second.Bytes();
+    residents.erase(oldest);
+  }
+}
+
 void Renderer::EndFrame() {
   std::erase_if(residents, [this](const auto& entry) {
     return entry.second.texture.expired() || frame - entry.second.lastUsedFrame > MAX_IDLE_FRAMES;
   });
-
-  const auto bytesOf = [](const Resident& resident) {
-    return sizeof(Rgba) * resident.surface->size.x * resident.surface->size.y;
-  };
-  size_t bytes = 0;
-  for (const Resident& resident : std::views::values(residents)) bytes += bytesOf(resident);
-  while (bytes > TEXTURE_BUDGET_BYTES) {
-    const auto oldest =
-        std::ranges::min_element(residents, {}, [](const auto& entry) { return entry.second.lastUsedFrame; });
-    if (oldest->second.lastUsedFrame == frame) break;
-    bytes -= bytesOf(oldest->second);
-    residents.erase(oldest);
-  }
+  MakeRoom(0);
   // A texture that is made or replaced frees pictures and surfaces by the megabyte, which the allocator would
   // otherwise keep: twice the memory after a dungeon. Such frames are rare and already slow.
   if (std::exchange(hasFilled, false)) malloc_trim(0);

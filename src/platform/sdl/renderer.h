@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "platform/graphics/draw_list.h"
@@ -45,16 +46,28 @@ class Renderer {
     int revision = 0;
     bool isOpaque = true;
     int64_t lastUsedFrame = 0;
+
+    /// None while it is being made.
+    size_t Bytes() const;
   };
 
+  static bool IsCurrent(const Resident& resident, const Texture& texture);
   Resident& Load(const std::shared_ptr<const Texture>& texture);
   void Fill(Resident& resident, Pixels size, const std::filesystem::path& file);
   void Fill(Resident& resident, Pixels size, const Bitmap& bitmap);
+  void Fill(Resident& resident, Pixels size, std::span<const Rgba> pixels);
   void Fill(Resident& resident, Pixels size, const Texture::Rendered& rendered);
   void Fill(Resident& resident, Pixels size, const Texture::Blurred& blurred);
+  /// Through a picture of its own, as long as the upload.
+  void Fill(Resident& resident, Pixels size, const Texture::Coverage& coverage);
   /// Onto the window if there is no target.
   void Render(const DrawList& list, Surface* target, Pixels offset, Pixels size);
   void BlurPass(const Surface& from, Surface& to, Vec2 radius) const;
+  /// Drops the textures that the list does not draw, oldest first, until those that it still needs made fit
+  /// within the budget with the rest: the old and the new are never held together beyond it.
+  void MakeRoomFor(const DrawList& list);
+  /// Drops textures not used in this frame, oldest first, while they and `more` bytes exceed the budget.
+  void MakeRoom(size_t more);
   void EndFrame();
 
   uint32_t plainProgram, texturedProgram, blurProgram;

@@ -150,5 +150,32 @@ TEST_F(DisplayTest, SpritesComeFromTheAtlasOrFromCheckedBytes) {
   EXPECT_FALSE(Sprite::Find("battle/nothing"));
 }
 
+TEST_F(DisplayTest, AFrameShowsAllItsPicturesThoughTheyOutgrowTheBudget) {
+  // Three of 8 MiB each, while the renderer keeps 40: a frame's new pictures make room by dropping earlier
+  // ones, never one that it draws, nor the capture that it is making.
+  const auto plain = [](Rgba colour) {
+    Bitmap bitmap(Pixels(2048, 1024));
+    std::ranges::fill(bitmap.pixels, colour);
+    return Sprite({.texture = std::make_shared<Texture>(bitmap.size, std::move(bitmap)), .size = {1, 1}});
+  };
+  const auto three = [&] {
+    return std::vector{plain({255, 0, 0, 255}), plain({0, 255, 0, 255}), plain({0, 0, 255, 255})};
+  };
+  const auto paint = [](const std::vector<Sprite>& pictures) {
+    return [&pictures](DrawList& list) {
+      for (int i = 0; i < 3; ++i) list.DrawSprite(pictures[i], {{i * 100.0f, 0}, {50, 50}});
+    };
+  };
+  const auto shown = [&] { return At(10, 10) + At(110, 10) + At(210, 10); };
+  const std::vector<Sprite> first = three(), second = three(), third = three();
+  Shoot(paint(first));
+  EXPECT_EQ(shown(), "f000f000f");
+  Shoot(paint(second));
+  EXPECT_EQ(shown(), "f000f000f");
+  const Sprite captured = Capture(paint(third));
+  Shoot([&](DrawList& list) { list.DrawSprite(captured, list.CanvasRect()); });
+  EXPECT_EQ(shown(), "f000f000f");
+}
+
 }  // namespace
 }  // namespace Chainkeep
