@@ -33,7 +33,7 @@ class DriverTest : public WorldTest {
 };
 
 TEST_F(DriverTest, AScriptRunsUpToQuit) {
-  EXPECT_EQ(Run("# A comment\n\nwait 0.5\ntap Popup\nawait Window\nexpect Reward/Yes Take it\ntap Backdrop\n"
+  EXPECT_EQ(Run("# A comment\n\nwait 0.5\ntap Popup\nawait Window\nexpect Reward/Yes Take It\ntap Backdrop\n"
                 "shot \"a b.png\"\nquit\nnonsense"),
             "saved a b.png");
   EXPECT_FALSE(driver.IsVisible("Reward"));

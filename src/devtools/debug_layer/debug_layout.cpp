@@ -38,12 +38,12 @@ Label& AddCaption(Node& row, std::string_view text) { return AddLabel(row, "Capt
 Manager::Parts AddControls(Node& list, CaptureScreen& capture) {
   AddSectionTitle(list, "BattleTitle", "Battle and map");
   AddActions(AddLine(list, "Battle"), {{"WinBattle", "Win", &Manager::WinBattle, EButton::primary},
-                                       {"WinTower", "Win run", &Manager::WinTower, EButton::primary},
+                                       {"WinTower", "Win Run", &Manager::WinTower, EButton::primary},
                                        {"LoseBattle", "Lose", &Manager::LoseBattle, EButton::danger}});
   Node& rooms = AddLine(list, "Rooms");
   AddCaption(rooms, "Rooms of new maps");
   Dropdown& roomType = AddDropdown(rooms, "RoomType", {"As designed", "All elite", "All boss"});
-  AddActions(rooms, {{"DumpStageInfos", "Log map", &Manager::DumpStageInfos}});
+  AddActions(rooms, {{"DumpStageInfos", "Log Map", &Manager::DumpStageInfos}});
 
   AddSectionTitle(list, "PlayerTitle", "Player");
   AddActions(AddLine(list, "Gifts"), {{"AddDiamonds", "Diamonds", &Manager::AddDiamonds, EButton::gold},
@@ -55,19 +55,19 @@ Manager::Parts AddControls(Node& list, CaptureScreen& capture) {
   Slider& dungeon = AddSlider(progress, "DungeonSlider").Stretch({220, 0, 0, 0});
   dungeon.SetRange(0, MAX_DUNGEON - 1, true);
   AddActions(AddLine(list, "Collection"),
-             {{"FakeProgress", "Fake progress", &Manager::MakePlayerDataFromVirtualNumGachaOfDungeon},
-              {"AllCardsFirstLevel", "All cards, first level", &Manager::AllCardsFirstLevel}});
+             {{"FakeProgress", "Fake Progress", &Manager::MakePlayerDataFromVirtualNumGachaOfDungeon},
+              {"AllCardsFirstLevel", "All Cards, First Level", &Manager::AllCardsFirstLevel}});
 
   AddSectionTitle(list, "DayTitle", "Day and save");
   Node& day = AddLine(list, "Day");
   Label& dateText = AddCaption(day, {});
   Slider& date = AddSlider(day, "DateSlider");
-  AddActions(AddLine(list, "Cloud"), {{"TowerUpdate", "New tower", &Manager::DebugEveryonesTowerUpdate},
-                                      {"SaveBackUp", "Back up", &Manager::SaveBackUp},
+  AddActions(AddLine(list, "Cloud"), {{"TowerUpdate", "New Tower", &Manager::DebugEveryonesTowerUpdate},
+                                      {"SaveBackUp", "Back Up", &Manager::SaveBackUp},
                                       {"LoadBackUp", "Restore", &Manager::LoadBackUp}});
   AddActions(AddLine(list, "Rest"),
              {{"Muteki", "Muteki", &Manager::Muteki, EButton::quiet},
-              {"DeleteSaveData", "Delete save, quit", &Manager::DeleteSaveData, EButton::danger}});
+              {"DeleteSaveData", "Delete Save, Quit", &Manager::DeleteSaveData, EButton::danger}});
 
   AddSectionTitle(list, "CaptureTitle", "Screen capture");
   AddActions(AddLine(list, "Capture"), {{"DebugCapture", "Capture", &Manager::DebugCapture},

@@ -63,18 +63,18 @@ class Gallery final : public Component {
     AddSectionTitle(list, "Heading", Say("Buttons", "ボタン"));
     const auto grid =
         AddGrid(list, "Styles", {.cell = {320, 96}, .spacing = Vec2(Theme::GAP), .columns = 2, .fit = true});
-    AddButton(grid, "Popup", Say("Pop-up", "ポップアップ")).OnClick(*this, [this] { ShowPopup(); });
+    AddButton(grid, "Popup", Say("Pop-Up", "ポップアップ")).OnClick(*this, [this] { ShowPopup(); });
     AddButton(grid, "Mask", Say("Spotlight", "スポットライト"), EButton::secondary).OnClick(*this, [this] {
       ShowMask();
     });
-    AddButton(grid, "Danger", Say("Give up", "あきらめる"), EButton::danger);
+    AddButton(grid, "Danger", Say("Give Up", "あきらめる"), EButton::danger);
     AddBadge(AddButton(grid, "Collect", Say("Collect", "受け取る"), EButton::gold), "Badge", "3");
-    AddButton(grid, "Video", "icons/video", Say("Watch and try again", "動画を見てもう一度"), EButton::quiet);
+    AddButton(grid, "Video", "icons/video", Say("Watch and Try Again", "動画を見てもう一度"), EButton::quiet);
     AddButton(grid, "Locked", "icons/lock", Say("Locked", "未開放")).Disabled();
 
     const auto prices = row(120);
     AddPriceButton(prices, "Price", "icons/gold", "1,200").Width(240);
-    AddPriceButton(prices, "Reroll", "icons/diamond", "50", Say("Draw again", "引き直す"), EButton::primary);
+    AddPriceButton(prices, "Reroll", "icons/diamond", "50", Say("Draw Again", "引き直す"), EButton::primary);
     const auto icons = row(88);
     AddIconButton(icons, "Settings", "icons/settings");
     AddIconButton(icons, "Help", "icons/help", EButton::secondary);
@@ -196,8 +196,8 @@ class Gallery final : public Component {
         .Top(300)
         .Wide(16);
     const auto buttons = AddRow(popup.body, "Buttons").Height(96).Bottom(12);
-    Button& no = AddButton(buttons, "No", Say("Leave it", "やめる"), EButton::secondary).Width(240);
-    Button& yes = AddButton(buttons, "Yes", Say("Take it", "持っていく")).Width(240);
+    Button& no = AddButton(buttons, "No", Say("Leave It", "やめる"), EButton::secondary).Width(240);
+    Button& yes = AddButton(buttons, "Yes", Say("Take It", "持っていく")).Width(240);
     const Stream<> answered =
         yes.Clicked().Merge(no.Clicked()).Merge(popup.close.Clicked()).Merge(popup.backdrop.Clicked());
     answered.Subscribe(overlay, [&overlay] { overlay.Destroy(); });

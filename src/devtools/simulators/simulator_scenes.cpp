@@ -48,7 +48,7 @@ AutoBattleResultSceneManager& AddResultPanel(Node& overlay) {
   AddRibbon(panel, "Title", "Results", ERibbon::blue).Top(-36);
   const auto list = AddScrollList(panel, "List").Stretch({32, 80, 32, 150});
   Label& text = AddLabel(list->Content(), "Text", {}, Theme::INK_BODY).Literal().AlignLeft().AutoHeight();
-  return panel.With<AutoBattleResultSceneManager>(text, *AddButton(panel, "Restart", "Run again").Bottom(40));
+  return panel.With<AutoBattleResultSceneManager>(text, *AddButton(panel, "Restart", "Run Again").Bottom(40));
 }
 
 void BuildAutoBattle(Node& scene) {

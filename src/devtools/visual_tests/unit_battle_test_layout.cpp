@@ -53,7 +53,7 @@ void BuildUnitBattleTest(Node& scene) {
   stage.field.Attach(test.GetBattle());
 
   AddButton(stage.controls, "Summon", "Summon").Top(60, -160).OnClick(test, [&test] { test.Summon(); });
-  AddButton(stage.controls, "KillAll", "Kill all", EButton::danger).Top(60, 160).OnClick(test, [&test] {
+  AddButton(stage.controls, "KillAll", "Kill All", EButton::danger).Top(60, 160).OnClick(test, [&test] {
     test.KillAll();
   });
   AddFieldButton(stage.controls);
