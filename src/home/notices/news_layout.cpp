@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "data/backend/backend_images_manager.h"
 #include "home/notices/news_scene_manager.h"
 #include "home/notices/notice_scene_manager.h"
@@ -16,12 +19,34 @@ void BuildEntry(Node& node) {
   Widget(node).With<ThemedButton>().OnClick(entry, [&entry] { entry.ButtonPushed(); });
 }
 
+/// Lets the window grow past its usual height, as far as the notice needs and a tall screen has room,
+/// so that a long notice scrolls only where the screen is full. Checked each frame: the picture comes late.
+class RoomForNotice final : public Component {
+ public:
+  static constexpr float HEIGHT = 860, SCREEN_GAP = 150;
+
+  RoomForNotice(Node& window, ScrollView& scroll) : window(window), scroll(scroll) {}
+
+  void LateUpdate() override {
+    const float frame = window.Size().y - scroll.GetNode().Size().y;
+    // The panel's node reaches 60 beyond the screen.
+    const float room = window.Parent()->Size().y - 2 * (60 + SCREEN_GAP);
+    const float wanted = std::clamp(scroll.Content().Size().y + frame, HEIGHT, std::max(HEIGHT, room));
+    if (std::abs(wanted - window.Size().y) > 0.5f) SetLength(window, EDirection::vertical, wanted);
+  }
+
+ private:
+  Node& window;
+  ScrollView& scroll;
+};
+
 NewsDetailPanel& AddDetailPanel(Node& screen) {
   Node& node =
       AddNode(screen, "Detail").Stretch(-60).Hidden();  // Its backdrop still covers all while it slides.
-  const PopupFrame frame = AddPopupFrame(node, "$$notice_title", {640, 860});
+  const PopupFrame frame = AddPopupFrame(node, "$$notice_title", {640, RoomForNotice::HEIGHT});
   ScrollView& scroll =
       AddScrollList(AddNode(frame.body, "Page").Stretch({8, 132, 8, 8}), "Scroll", Theme::GAP, 0);
+  node.Add<RoomForNotice>(frame.window, scroll);
   Image& picture = AddPicture(scroll.Content(), "Picture").Hidden();
   auto& panel = node.Add<NewsDetailPanel>(NewsDetailPanel::Parts{
       .titleText = AddLabel(frame.body, "Heading", {}, Theme::INK_HEADING).Height(84).Top().Wide().Literal(),
