@@ -16,11 +16,12 @@ constexpr float SECTION_SPACING = 12;
 constexpr Color MEADOW = Color::Hex(0xa9d98a);
 
 /// Stands the instructor below the sections wherever the page has room for him, as a short page has, or
-/// any page in a tall window. He grows into the room, up to his drawn size, and stands in its middle, so
-/// that a tall window shows no bare band below him. Measured once the texts are in.
+/// any page in a tall window. He grows into the room, up to a third beyond his drawn size (still sharp while
+/// a unit is under a pixel), and stands in its middle, so that a tall window shows no bare band below him.
+/// Measured once the texts are in.
 class RoomForInstructor final : public Component {
  public:
-  static constexpr float HEIGHT = 310, MOST_HEIGHT = 400;
+  static constexpr float HEIGHT = 310, MOST_HEIGHT = 540;
 
   RoomForInstructor(ScrollView& list, Node& stand, Node& instructor)
       : list(list), stand(stand), instructor(instructor) {}
@@ -31,7 +32,8 @@ class RoomForInstructor final : public Component {
     const float room = list.GetNode().Size().y - content.Size().y - SECTION_SPACING;
     stand.SetActive(room >= HEIGHT);
     stand.SetSize({stand.Size().x, room});
-    instructor.SetSize({instructor.Size().x, std::min(room, MOST_HEIGHT)});
+    const float height = std::min(room, MOST_HEIGHT);
+    instructor.SetSize(instructor.Size() * (height / instructor.Size().y));
     RebuildLayout(content);
   }
 
