@@ -69,7 +69,7 @@ void Display::Present() {
   SDL_GL_SwapWindow(window.get());
 }
 
-Bitmap Display::Screenshot() { return renderer->DrawToBitmap(Record(), Service<Screen>().Size()); }
+const Bitmap& Display::Screenshot() { return renderer->DrawToBitmap(Record(), Service<Screen>().Size()); }
 
 const DrawList& Display::Record() {
   list.Clear();

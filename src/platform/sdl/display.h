@@ -22,8 +22,9 @@ class Display {
 
   /// Draws a frame into the window.
   void Present();
-  /// Draws a frame of the screen's size, without the bars around it, into memory.
-  Bitmap Screenshot();
+  /// Draws a frame of the screen's size, without the bars around it, into memory: a picture that the next
+  /// screenshot draws over.
+  const Bitmap& Screenshot();
 
   SDL_Window* NativeWindow() const { return window.get(); }
 

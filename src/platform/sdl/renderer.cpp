@@ -17,6 +17,8 @@ using PackedVertex = DrawList::PackedVertex;
 /// and the dungeon map's together (more than 32 MiB), so that neither is decoded again on the way back.
 constexpr size_t TEXTURE_BUDGET_BYTES = 40 << 20;
 constexpr int64_t MAX_IDLE_FRAMES = int64_t{60} * Time::FRAMES_PER_SECOND;
+/// A frame that makes this much of textures gives the heap back first.
+constexpr size_t LARGE_PICTURE_BYTES = 1 << 20;
 constexpr int MAX_TEXTURE_SIDE = 4096;
 
 enum EAttribute : GLuint { position, uv, color };
@@ -144,14 +146,14 @@ void Renderer::Draw(const DrawList& list, Pixels offset, Pixels size) {
   EndFrame();
 }
 
-Bitmap Renderer::DrawToBitmap(const DrawList& list, Pixels size) {
+const Bitmap& Renderer::DrawToBitmap(const DrawList& list, Pixels size) {
   // A new target each time: llvmpipe draws into a reused one at twice the cost.
   Surface target(size, nullptr);
   Render(list, &target, {0, 0}, size);
-  Bitmap bitmap(size);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  if (readBack.size != size) readBack = Bitmap(size);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, readBack.pixels.data());
   EndFrame();
-  return bitmap;
+  return readBack;
 }
 
 void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixels size) {
@@ -272,7 +274,12 @@ void Renderer::MakeRoomFor(const DrawList& list) {
     }
     if (batch.coversCanvas && (!batch.texture || (isLoaded && found->second.isOpaque))) break;
   }
-  if (!missing.empty()) MakeRoom(bytes);
+  if (missing.empty()) return;
+  MakeRoom(bytes);
+  // The heap still holds what it freed since the last trim (the dropped textures, and each drawn frame's
+  // target, split by small allocations): given back before a large picture is decoded, it is not held
+  // beside it. Small ones, such as a capture made again every frame, are not worth a trim.
+  if (bytes >= LARGE_PICTURE_BYTES) malloc_trim(0);
 }
 
 void Renderer::MakeRoom(size_t more) {

@@ -19,7 +19,8 @@ class Renderer {
 
   /// Draws into that part of the window, with black around it.
   void Draw(const DrawList& list, Pixels offset, Pixels size);
-  Bitmap DrawToBitmap(const DrawList& list, Pixels size);
+  /// Into a picture that the renderer keeps and draws over in the next call.
+  const Bitmap& DrawToBitmap(const DrawList& list, Pixels size);
 
  private:
   /// Pixels on the graphics card.
@@ -75,6 +76,9 @@ class Renderer {
   int64_t frame = 0;
   /// Whether a texture has been made since the last frame's end.
   bool hasFilled = false;
+  /// The last picture drawn into memory. Kept, since a new 2 MiB picture a frame leaves the heap's free
+  /// blocks split by the small allocations between frames, and it grows until the next trim.
+  Bitmap readBack;
 };
 
 }  // namespace Chainkeep
