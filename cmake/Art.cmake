@@ -2,8 +2,9 @@ add_custom_target(contact-sheets)
 
 # chainkeep_atlas(<name> <folder of SVGs> [APART] DEPENDS <file>... [SHEET <contact sheet>])
 # Packs the folder into art/<name>.json and its pages whenever one of the files changes: for a generated
-# folder, name the generator's outputs. APART gives each picture a page of its own. The atlas has the target art-<name>, with dashes for slashes, and
-# shows on the contact sheet of its top-level folder unless another is named.
+# folder, name the generator's outputs. APART gives each picture a page of its own. The atlas has the target
+# art-<name>, with dashes for slashes, and shows on the contact sheet of its top-level folder unless another is
+# named.
 function(chainkeep_atlas name folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "APART" SHEET DEPENDS)
   set(art ${CHAINKEEP_CONTENT_DIR}/art)
