@@ -5,6 +5,7 @@
 #include "data/popups/pop_motion.h"
 #include "framework/core/component_extentions.h"
 #include "home/notices/news_rules.h"
+#include "home/notices/notice_picture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -49,13 +50,7 @@ void InformationScrollDialog::OnClickClose() {
 }
 
 void InformationScrollDialog::SetSprite(const Sprite& sprite) {
-  Node& picture = parts.image.GetNode();
-  parts.image.SetSprite(sprite);
-  picture.SetActive(static_cast<bool>(sprite));
-  if (!sprite) return;
-  // At its own size, unless that is wider than the text.
-  const float width = parts.scroll.GetNode().Size().x;
-  SetLength(picture, EDirection::vertical, sprite.Size().y * std::min(1.f, width / sprite.Size().x));
+  ShowNoticePicture(parts.image, sprite, parts.scroll.GetNode().Size().x);
 }
 
 void InformationScrollDialog::SetGift(const News& news) {

@@ -4,6 +4,7 @@
 #include "data/backend/backend_manager.h"
 #include "framework/core/config.h"
 #include "home/notices/news_rules.h"
+#include "home/notices/notice_picture.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -51,13 +52,7 @@ void NewsDetailPanel::Show(const News& news) {
 }
 
 void NewsDetailPanel::SetPicture(const Sprite& sprite) {
-  Node& picture = parts.picture.GetNode();
-  parts.picture.SetSprite(sprite);
-  picture.SetActive(static_cast<bool>(sprite));
-  if (!sprite) return;
-  // At its own size, unless that is wider than the text.
-  const float width = parts.scroll.GetNode().Size().x;
-  SetLength(picture, EDirection::vertical, sprite.Size().y * std::min(1.f, width / sprite.Size().x));
+  ShowNoticePicture(parts.picture, sprite, parts.scroll.GetNode().Size().x);
 }
 
 void NewsDetailPanel::OnCloseButtonPushed() {

@@ -1,6 +1,6 @@
 #include "platform/audio/audio.h"
 
-#include "platform/sdl/mixer.h"
+#include "support/sound_test.h"
 #include "support/world_test.h"
 
 namespace Chainkeep {
@@ -24,15 +24,10 @@ TEST_F(AudioTest, AnEffectPlaysForItsLengthUnlessItLoopsOrIsStopped) {
 }
 
 TEST_F(AudioTest, TheMixerPlaysEveryClipAndAMissingDeviceIsNoError) {
-  setenv("SDL_AUDIODRIVER", "none-such", true);
-  EXPECT_FALSE(OpenSoundDevice());
+  EXPECT_FALSE(UseSoundDriver("none-such"));
 
-  setenv("SDL_AUDIODRIVER", "dummy", true);
-  auto device = OpenSoundDevice();
-  ASSERT_TRUE(device);
+  ASSERT_TRUE(UseSoundDriver("dummy"));
   Audio& audio = Service<Audio>();
-  audio.SetOutput(std::move(device));
-  ASSERT_FALSE(audio.MusicNames().empty());
   for (const std::string& name : audio.EffectNames()) audio.Channel(Audio::CHANNEL_COUNT - 1).Play(name);
   for (const std::string& name : audio.MusicNames()) audio.PlayMusic(name, 6);
 }

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/audio.h"
+#include "support/sound_test.h"
 #include "support/world_test.h"
 
 namespace Chainkeep {
@@ -51,14 +52,10 @@ int Steepest(std::span<const int16_t> sound, int64_t from, int64_t to) {
 /// from the loop's end at its start without a click, a gap or a lost frame. The disk device, with no delay,
 /// mixes faster than real time.
 TEST_F(MixerTest, EveryTrackGoesOnFromItsLoopsEndAtItsStartSeamlessly) {
-  setenv("SDL_AUDIODRIVER", "disk", true);
   setenv("SDL_DISKAUDIOFILE", "/dev/null", true);
   setenv("SDL_DISKAUDIODELAY", "0", true);
-  auto device = OpenSoundDevice();
-  ASSERT_TRUE(device);
+  ASSERT_TRUE(UseSoundDriver("disk"));
   Audio& audio = Service<Audio>();
-  audio.SetOutput(std::move(device));
-  ASSERT_FALSE(audio.MusicNames().empty());
   for (const std::string& name : audio.MusicNames()) {
     SCOPED_TRACE(name);
     const std::string file = (TestContentDir() / "Audio/BGM" / (name + ".ogg")).string();
