@@ -1,4 +1,5 @@
 #include "collection/cards/card_views_layout.h"
+#include "collection/cards/deck_cards_view.h"
 #include "collection/deck_info/deck_info_scene_manager.h"
 #include "collection/picker/card_select_scene_manager.h"
 #include "collection/picker/card_selector.h"
@@ -124,6 +125,30 @@ TEST_F(CardScreens, ThePickerGrowsWithTheDeckAndShowsWhatItsCallerDidToThePick) 
   driver.Expect("Stats/hp/Increase", fmt::format("+{}", static_cast<int>(deck.cards[39]->staticIncreaseHp)));
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(driver.CanTap("Card38"));
+}
+
+TEST_F(CardScreens, AGridThatFitsStandsInTheMiddleOfItsRoomAndALongOneStartsAtTheTop) {
+  const auto middleOf = [this](std::string_view path) { return driver.Find(path).WorldRect().Center(); };
+  Deal(3);
+  Picker().Enter(deck.cards, EMode::normal);
+  for (const char* pick : {"", "Card2"}) {  // Before a pick, and with the details and the question open.
+    if (*pick) driver.Tap(pick);
+    SCOPED_TRACE(pick);
+    EXPECT_NEAR(middleOf("Card1").y, middleOf("CardSelect/Deck").y, 1);
+    EXPECT_NEAR(middleOf("Card1").x, middleOf("CardSelect/Deck").x, 1);
+    EXPECT_LT(middleOf("Card0").x, middleOf("Card1").x);
+  }
+  driver.Tap("No");
+  Picker().Exit();
+
+  Deal(40);
+  Picker().Enter(deck.cards, EMode::normal);
+  const Rect view = driver.Find("CardSelect/Deck").WorldRect();
+  EXPECT_NEAR(driver.Find("Card0").WorldRect().Max().y,
+              view.Max().y - DeckCardsView::TOP_MERGIN - DeckCardsView::SPACE, 1);
+  TapEach({"Card39"});
+  EXPECT_TRUE(driver.CanTap("Card39")) << "a pick far down is scrolled into view";
+  EXPECT_FALSE(driver.CanTap("Card0"));
 }
 
 TEST_F(CardScreens, InTheDeckViewBackClosesDetailsBeforeTheScreen) {

@@ -1,5 +1,7 @@
 #include "collection/cards/deck_cards_view.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "collection/cards/deck_info_card_panel_view.h"
@@ -9,25 +11,45 @@
 namespace Chainkeep {
 
 void DeckCardsView::Set(std::span<const CardPtr> deckCards) {
-  constexpr Vec2 PITCH{ENTRY_SIZE.x + SPACE, ENTRY_SIZE.y + SPACE};
-  constexpr Vec2 FIRST{-PITCH.x * (NUM_COLUMN - 1) / 2, -TOP_MERGIN - SPACE - ENTRY_SIZE.y / 2};
-
   Clear();
-  const size_t rowCount = (deckCards.size() + NUM_COLUMN - 1) / NUM_COLUMN;
-  const auto rows = static_cast<float>(rowCount);
-  SetLength(scroll.Content(), EDirection::vertical, rows * PITCH.y + SPACE + TOP_MERGIN + BOTTOM_MERGIN);
-
   std::vector<CardPtr> sorted(deckCards.begin(), deckCards.end());
   std::ranges::stable_sort(sorted, {}, [](const CardPtr& card) { return card->numbers.at(0); });
-  for (int i = 0; i < std::ssize(sorted); ++i) {
+  count = static_cast<int>(std::ssize(sorted));
+  for (int i = 0; i < count; ++i) {
     Node& entry = Entry(i);
-    entry.SetAnchoredPosition(FIRST + PITCH * Vec2(i % NUM_COLUMN, -(i / NUM_COLUMN)));
     entry.GetInChildren<DeckInfoCardPanelView>()->Set(sorted[i]);
     entry.SetActive(true);
+  }
+  Arrange();
+}
+
+void DeckCardsView::CentreIn(float length) {
+  centredIn = length;
+  Arrange();
+}
+
+void DeckCardsView::Arrange() {
+  constexpr Vec2 PITCH{ENTRY_SIZE.x + SPACE, ENTRY_SIZE.y + SPACE};
+  constexpr float ABOVE = TOP_MERGIN + SPACE;
+  const int rowCount = (count + NUM_COLUMN - 1) / NUM_COLUMN;
+  const auto rows = static_cast<float>(rowCount);
+  const float length = rows * PITCH.y + SPACE + TOP_MERGIN + BOTTOM_MERGIN;
+  // The margin below is room to scroll the last row clear of whatever covers the view's foot, so a grid
+  // that needs no scrolling is centred on its cards alone.
+  const float cards = rows * PITCH.y - SPACE;
+  lead = length <= centredIn ? std::max(0.0f, (centredIn - cards) / 2 - ABOVE) : 0;
+  SetLength(scroll.Content(), EDirection::vertical, std::max(length, lead > 0 ? centredIn : 0));
+
+  // A lone short row stands in the middle too.
+  const int across = lead > 0 ? std::min(count, NUM_COLUMN) : NUM_COLUMN;
+  const Vec2 first{-PITCH.x * static_cast<float>(across - 1) / 2, -lead - ABOVE - ENTRY_SIZE.y / 2};
+  for (int i = 0; i < count; ++i) {
+    Entry(i).SetAnchoredPosition(first + PITCH * Vec2(i % NUM_COLUMN, -(i / NUM_COLUMN)));
   }
 }
 
 void DeckCardsView::Clear() {
+  count = 0;
   ForEach([](Node& entry) { entry.SetActive(false); });
 }
 

@@ -28,14 +28,23 @@ class DeckCardsView final : public Component {
   void ForEach(const std::function<void(Node&)>& action) const;
   /// Scrolls back to the first card.
   void ResetPosition();
+  /// Stands the cards in the middle of a view of that length, in units, while they fit in it, so that a
+  /// few cards do not hang from the top of a tall window. 0, the default, starts them at the top.
+  void CentreIn(float length);
+  /// Units of blank content above the first row while the cards are centred.
+  float Lead() const { return lead; }
   ScrollView& Scroll() const { return scroll; }
 
  private:
   Node& Entry(int index);
+  /// Places the entries in use and sets the content's length.
+  void Arrange();
 
   ScrollView& scroll;
   Template createTemplate;
   std::vector<Handle<Node>> entries;
+  int count = 0;
+  float centredIn = 0, lead = 0;
 };
 
 }  // namespace Chainkeep

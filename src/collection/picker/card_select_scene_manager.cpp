@@ -216,11 +216,13 @@ void CardSelectSceneManager::FitGrid() {
   const float top = parts.cardInformationView.GetNode().IsActive() ? CARD_INFORMATION_SIZE.y : TITLE_HEIGHT;
   const float bottom = parts.blackBack.IsActive() ? parts.blackBack.Size().y : 0;
 
-  // The cards stay where they are while the edges move.
+  // The cards stay where they are while the edges move, unless they fit in the room, where they stand in
+  // its middle.
   const auto topEdge = [&] { return scroll.GetNode().WorldRect().Max().y; };
-  const float contentTop = topEdge() + scroll.Offset();
+  const float cardsTop = topEdge() + scroll.Offset() - parts.deckCardsView.Lead();
   Stretch(scroll.GetNode(), {0, top, 0, bottom});
-  scroll.SetOffset(contentTop - topEdge());
+  parts.deckCardsView.CentreIn(scroll.GetNode().Size().y);
+  scroll.SetOffset(cardsTop + parts.deckCardsView.Lead() - topEdge());
 }
 
 std::vector<CardPtr> CardSelectSceneManager::Picks() const { return parts.cardSelector.GetSelectedCards(); }
