@@ -13,7 +13,9 @@ namespace {
 
 constexpr float FIGURE_HEIGHT = 150, CARD_SCALE = 0.6f;
 constexpr float SECTION_SPACING = 12;
-constexpr Color MEADOW = Color::Hex(0xa9d98a);
+/// A figure row is a little scene: sky, with a meadow along its foot where the fighters stand.
+constexpr Color SKY = Color::Hex(0xd4f0fb), MEADOW = Color::Hex(0xa9d98a);
+constexpr float MEADOW_HEIGHT = 62;
 
 /// Stands the instructor below the sections wherever the page has room for him, as a short page has, or
 /// any page in a tall window. He grows into the room, up to a third beyond his drawn size (still sharp while
@@ -23,8 +25,8 @@ class RoomForInstructor final : public Component {
  public:
   static constexpr float HEIGHT = 310, MOST_HEIGHT = 540;
 
-  RoomForInstructor(ScrollView& list, Node& stand, Node& instructor)
-      : list(list), stand(stand), instructor(instructor) {}
+  RoomForInstructor(ScrollView& list, Node& stand, Node& instructor, Node& glow)
+      : list(list), stand(stand), instructor(instructor), glow(glow) {}
 
   void Start() override {
     Node& content = list.Content();
@@ -34,12 +36,13 @@ class RoomForInstructor final : public Component {
     stand.SetSize({stand.Size().x, room});
     const float height = std::min(room, MOST_HEIGHT);
     instructor.SetSize(instructor.Size() * (height / instructor.Size().y));
+    glow.SetSize(Vec2(instructor.Size().y * 1.2f));
     RebuildLayout(content);
   }
 
  private:
   ScrollView& list;
-  Node &stand, &instructor;
+  Node &stand, &instructor, &glow;
 };
 
 void AddFighter(Node& cell, EFighterKind kind, std::string_view side) {
@@ -73,9 +76,12 @@ void AddFigure(Node& row, const HelpFigure& figure) {
   }
 }
 
-/// A plate with a paragraph: below a row of figures, or beside a single one.
-Label& AddSection(Node& list, const std::vector<HelpFigure>& figures) {
+/// A plate with a paragraph: below a row of figures, or beside a single one. A step above 0 is shown on the
+/// plate's corner.
+Label& AddSection(Node& list, const std::vector<HelpFigure>& figures, int step) {
   const auto plate = AddPanel(list, "Section", EPanel::plate);
+  if (step > 0)
+    AddBadge(plate, "Step", std::to_string(step)).Size(58).TopLeft(-14, -14)->SetStyle(Theme::Outlined(30));
   if (figures.size() == 1) {
     AddFigure(AddNode(plate.Height(184), "Illustration").Left(84, 3), figures[0]);
     return AddLabel(plate, "Text", {}, Theme::Inked(27)).Stretch({160, 16, 24, 20}).AlignLeft();
@@ -83,8 +89,9 @@ Label& AddSection(Node& list, const std::vector<HelpFigure>& figures) {
   plate.With<LinearLayout>(
       EDirection::vertical,
       LinearOptions{.spacing = 10, .padding = {20, 18, 20, 24}, .stretch = true, .fit = true});
-  const auto ground = AddPanel(plate, "Illustration", EPanel::flat).Height(FIGURE_HEIGHT + 18).Tint(MEADOW);
+  const auto ground = AddPanel(plate, "Illustration", EPanel::flat).Height(FIGURE_HEIGHT + 18).Tint(SKY);
   ground.With<LinearLayout>(EDirection::horizontal, LinearOptions{.spacing = 14});
+  AddPanel(ground, "Meadow", EPanel::flat).Tint(MEADOW).Floating().Height(MEADOW_HEIGHT).Wide().Bottom();
   for (const HelpFigure& figure : figures) AddFigure(ground, figure);
   return AddLabel(plate, "Text", {}, Theme::Inked(26)).AlignLeft().AutoHeight();
 }
@@ -95,12 +102,19 @@ void BuildPage(Node& page, EHelpKind kind) {
   const auto list = AddScrollList(frame.body, "Sections", SECTION_SPACING, {Theme::MARGIN, 20})
                         .Stretch({0, 0, 0, FOOTER_HEIGHT});
   std::vector<Label*> paragraphs;
-  for (const auto& figures : DescribeHelpPage(kind).illustrations) {
-    paragraphs.push_back(&AddSection(list->Content(), figures));
+  const auto& illustrations = DescribeHelpPage(kind).illustrations;
+  // The scenes of a page are steps to read in turn; a page of single figures is a list of kinds.
+  const bool numbered =
+      illustrations.size() > 1 &&
+      std::ranges::all_of(illustrations, [](const auto& figures) { return figures.size() > 1; });
+  for (const auto& figures : illustrations) {
+    const int step = numbered ? static_cast<int>(paragraphs.size()) + 1 : 0;
+    paragraphs.push_back(&AddSection(list->Content(), figures, step));
   }
   Node& stand = AddNode(list->Content(), "Stand").Hidden();
+  Node& glow = AddImage(stand, "Glow", "ui/glow").Tint(Theme::LILAC.WithAlpha(0.45f));
   Node& instructor = AddPicture(stand, "Instructor", "tutorial/instructor2");
-  page.Add<RoomForInstructor>(*list, stand, instructor);
+  page.Add<RoomForInstructor>(*list, stand, instructor, glow);
 
   auto& content = page.Add<HelpContent>(kind, frame.title, std::move(paragraphs));
   const auto close = [&content] { content.Exit(); };
