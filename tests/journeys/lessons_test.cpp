@@ -448,7 +448,11 @@ TEST_F(RoomLessons, AGimmickLessonsMessagesStayOnScreenAndOffTheGimmick) {
       const Rect screen{canvas * -0.5f, canvas};
       const Rect bubble = driver.Find("Tutorial/Message/Bubble").WorldRect();
       EXPECT_FALSE(bubble.Overlaps(Hole(0))) << last;
+      EXPECT_FALSE(driver.Find("Tutorial/Message/Instructor").WorldRect().Overlaps(Hole(0))) << last;
       EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.Max() - 1.0f)) << last;
+      for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_FALSE(bubble.Overlaps(Table().HandSlot(slot).WorldRect())) << last << " hides the hand";
+      }
       driver.Tap("Tutorial/Message/Bubble");
     }
     driver.AwaitUntil([] { return !Screen().Lessons().IsRunning(); }, "the lesson's end", 3);

@@ -112,8 +112,10 @@ void TutorialSceneManager::PlaceMessage() {
   parts.message.SetLocalPosition({messageOffset, 0});
   if (!parts.message.IsActive()) return;
   const Rect screen = GetNode().WorldRect(), bubble = parts.message.WorldRect();
-  // With the instructor, who stands on the bubble.
-  const float foot = bubble.min.y, head = std::max(bubble.Max().y, parts.instructorObj.WorldRect().Max().y);
+  // The instructor stands on the bubble to one side, so each is kept off a highlight on its own: the bubble
+  // may then pass beside a highlight under the instructor's feet instead of going round both.
+  const Rect figure = parts.instructorObj.WorldRect();
+  const float foot = bubble.min.y, head = std::max(bubble.Max().y, figure.Max().y);
   std::vector<Rect> spots;
   std::vector<float> shifts{0};
   for (const Handle<Node>& hole : parts.rectsUnmasked) {
@@ -121,14 +123,19 @@ void TutorialSceneManager::PlaceMessage() {
     if (!hole->IsActive() || spot.size.y > screen.size.y / 2) continue;
     spots.push_back(spot);
     shifts.push_back(spot.Max().y + GAP - foot);
-    shifts.push_back(spot.min.y - GAP - head);
+    for (const float top : {bubble.Max().y, head}) shifts.push_back(spot.min.y - GAP - top);
   }
   std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+  const auto moved = [](Rect rect, float shift) {
+    rect.min.y += shift;
+    return rect;
+  };
   for (const float shift : shifts) {
-    const Rect moved = shift == 0 ? bubble : Rect{{bubble.min.x, foot + shift}, {bubble.size.x, head - foot}};
-    const bool onScreen = moved.min.y >= screen.min.y && moved.Max().y <= screen.Max().y;
-    if ((shift == 0 || onScreen) &&
-        std::ranges::none_of(spots, [&](const Rect& spot) { return spot.Overlaps(moved); })) {
+    const bool onScreen = foot + shift >= screen.min.y && head + shift <= screen.Max().y;
+    const bool clear = std::ranges::none_of(spots, [&](const Rect& spot) {
+      return spot.Overlaps(moved(bubble, shift)) || (shift != 0 && spot.Overlaps(moved(figure, shift)));
+    });
+    if ((shift == 0 || onScreen) && clear) {
       parts.message.SetWorldPosition(parts.message.WorldPosition() + Vec3(0, shift, 0));
       return;
     }
