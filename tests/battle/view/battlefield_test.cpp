@@ -150,6 +150,32 @@ TEST_F(ViewTest, ZoneIsReadyOneFrameAfterEachRequest) {
   EXPECT_EQ(root.GetInChildren<FieldModel>()->Painting().Name(), "fields/zone4/boss");
 }
 
+TEST_F(ViewTest, TheGroundAroundThePaintingMirrorsSomeTilesAcrossButNoneUpsideDown) {
+  FieldModel model;
+  model.Set(1, EFieldModel::Normal);
+  DrawList list;
+  list.Transform(glm::scale(Mat4(1), Vec3(0.4f)));  // All of the ground in view.
+  model.Draw(list);
+
+  const Sprite::Data& tile = Sprite::Find("fields/zone1/ground").Get();
+  const Rect uvs{tile.uv.min - 1e-4f, tile.uv.size + 2e-4f};
+  int plain = 0, mirrored = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.texture != tile.texture) continue;
+    for (int quad = batch.first; quad < batch.first + batch.count; quad += 6) {
+      const std::span corners(list.Vertices().begin() + quad, 6);
+      if (!std::ranges::all_of(corners, [&](const auto& corner) { return uvs.Contains(corner.uv); }))
+        continue;
+      const auto [left, right] = std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.x; });
+      const auto [low, high] = std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.y; });
+      ++(left.uv.x < right.uv.x ? plain : mirrored);
+      EXPECT_GT(low.uv.y, high.uv.y) << "a tile upside down at " << low.position.x << ", " << low.position.y;
+    }
+  }
+  EXPECT_GT(plain, 4);
+  EXPECT_GT(mirrored, 4);
+}
+
 TEST_F(ViewTest, SummonEffectGrowsWithTheComboAndEndsItself) {
   EffectManager& effects = EffectManager::Instance();
   for (const auto [combo, name] :
