@@ -6,6 +6,7 @@
 #include "data/text/tag_processor.h"
 #include "framework/core/component_extentions.h"
 #include "framework/layers/layer_manager.h"
+#include "platform/ui/scroll_view.h"
 #include "services/pop_up_root.h"
 
 namespace Chainkeep {
@@ -27,6 +28,7 @@ void DeckInfoSceneManager::Enter(std::span<const CardPtr> deckCards, std::span<c
   });
   parts.countText.SetText(GetTextWith("deck_info_title", deckCards.size()));
   parts.deckCardsView.Set(deckCards);
+  parts.deckCardsView.CentreIn(parts.deckCardsView.Scroll().GetNode().Size().y);
   parts.deckCardsView.ResetPosition();
   Tova::LayerManager::Instance().Enter(LAYER_NAME, Tova::EMoveType::slideLeft);
 }
