@@ -3,6 +3,7 @@
 #include "data/fighters/fighter_view_data.h"
 #include "data/parameters/parameters.h"
 #include "data/runs/dungeon_info.h"
+#include "data/text/tag_processor.h"
 #include "theme/kit.h"
 
 namespace Chainkeep::DungeonAchievementScene {
@@ -11,7 +12,7 @@ void DungeonAchievementInfo::SetData(const DungeonAchivement& achievement, bool 
   const DungeonInfo& dungeon = BasicDungeonDatabase::Instance().dungeon.at(achievement.dungeon);
   parts.dungeonText.SetText(dungeon.Name());
   parts.dungeonImage.SetSprite(dungeon.iconSprites.front());
-  parts.floorText.SetText(fmt::format("Floor {}", achievement.floor));
+  parts.floorText.SetText(GetTextWith("achievement_floor", achievement.floor));
   parts.receivedMark.SetActive(isReceived);
 }
 
