@@ -25,7 +25,6 @@ void BuildOccurenceScene(Node& scene) {
   const auto no = AddButton(buttons, "No", "$$occurence_no", EButton::secondary);
   const auto yes = AddButton(buttons, "Yes", "$$occurence_yes");
 
-  const float sceneY = room.scene.AnchoredPosition().y;
   auto& manager = room.screen.Add<OccurenceSceneManager>(OccurenceSceneManager::Parts{
       .titleText = room.title,
       .hostImage = host,
@@ -33,9 +32,11 @@ void BuildOccurenceScene(Node& scene) {
       .relicImage = AddPicture(relicStand, "Picture").Size(140),
       .chests = chests,
       .spotlight = spotlight,
-      .cardPanelView =
-          AddCardPanelView(room.screen, "NumberRoulette", ECardCaption::name).Scale(1.6f).At(0, sceneY - 24),
-      .cardInformationView = AddCardInformation(room.screen, "SkillRoulette").At(0, sceneY - 24),
+      .cardPanelView = AddCardPanelView(room.screen, "NumberRoulette", ECardCaption::name)
+                           .Scale(1.6f)
+                           .At(0, room.sceneY - 24, ROOM_SCENE_SHARE),
+      .cardInformationView =
+          AddCardInformation(room.screen, "SkillRoulette").At(0, room.sceneY - 24, ROOM_SCENE_SHARE),
       .damageEffect = AddImage(room.screen, "Damage").Stretch().Tint(Theme::RED),
       .yesNoButtons = buttons,
       .noButton = no,
