@@ -37,9 +37,11 @@ function(chainkeep_atlas name folder)
   add_dependencies(${sheet} ${target})
 endfunction()
 
-# chainkeep_atlases(<root>)
-# Makes an atlas of every folder under the root that holds a picture.
+# chainkeep_atlases(<root> [APART <folder>...])
+# Makes an atlas of every folder under the root that holds a picture; those named APART give each picture a
+# page of its own.
 function(chainkeep_atlases root)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" APART)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*)
   set(names ${files})
   list(FILTER names INCLUDE REGEX "/.*\\.svg$")
@@ -53,6 +55,10 @@ function(chainkeep_atlases root)
     # The listing changes when a picture is removed or renamed, which no file's date would tell.
     set(listing ${PROJECT_BINARY_DIR}/art-listings/${name}.txt)
     file(CONFIGURE OUTPUT ${listing} CONTENT "${inputs}")
-    chainkeep_atlas(${name} ${root}/${name} DEPENDS ${inputs} ${listing})
+    set(apart)
+    if(name IN_LIST arg_APART)
+      set(apart APART)
+    endif()
+    chainkeep_atlas(${name} ${root}/${name} ${apart} DEPENDS ${inputs} ${listing})
   endforeach()
 endfunction()

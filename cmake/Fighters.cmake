@@ -21,9 +21,9 @@ function(chainkeep_fighters folder)
 
   add_custom_target(art-fighters)
   foreach(name IN LISTS names)
-    # A battle shows the portraits of a few kinds, and loads only their pages.
+    # A battle shows the portraits and wave icons of a few kinds, and loads only their pages.
     set(apart)
-    if(name STREQUAL portraits)
+    if(name STREQUAL portraits OR name STREQUAL wave_icons)
       set(apart APART)
     endif()
     chainkeep_atlas(${name} ${frames}/${name} ${apart} DEPENDS ${frames}/${name}/.stamp)

@@ -14,8 +14,9 @@ using PackedVertex = DrawList::PackedVertex;
 
 /// Textures that the frame did not use are dropped, oldest first, while all of them together, with those that
 /// the frame is about to make, exceed the budget, and in any case after a while. It holds a battle's pictures
-/// and the dungeon map's together (more than 32 MiB), so that neither is decoded again on the way back.
-constexpr size_t TEXTURE_BUDGET_BYTES = 40 << 20;
+/// with the dungeon map's and the battle result's (the largest frame draws about 30 MiB), so that none of
+/// them is decoded again on the way back.
+constexpr size_t TEXTURE_BUDGET_BYTES = 32 << 20;
 constexpr int64_t MAX_IDLE_FRAMES = int64_t{60} * Time::FRAMES_PER_SECOND;
 /// A frame that makes this much of textures gives the heap back first.
 constexpr size_t LARGE_PICTURE_BYTES = 1 << 20;
@@ -104,13 +105,16 @@ size_t BytesOf(Pixels size) { return sizeof(Rgba) * size.x * size.y; }
 
 }  // namespace
 
-Renderer::Surface::Surface(Pixels size, const Rgba* pixels) : size(size) {
+Renderer::Surface::Surface(Pixels size, const void* pixels, EKind kind)
+    : size(size), bytes(BytesOf(size) / (kind == EKind::coverage ? 2 : 1)) {
+  const GLenum format = kind == EKind::coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
   glGenTextures(1, &texture);
   Bind();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+               pixels);
 }
 
 Renderer::Surface::~Surface() {
@@ -139,6 +143,7 @@ Renderer::Renderer()
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glClearColor(0, 0, 0, 1);
   glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 void Renderer::Draw(const DrawList& list, Pixels offset, Pixels size) {
@@ -221,9 +226,13 @@ void Renderer::Fill(Resident& resident, Pixels size, std::span<const Rgba> pixel
 }
 
 void Renderer::Fill(Resident& resident, Pixels size, const Texture::Coverage& coverage) {
-  std::vector<Rgba> pixels(coverage.values.size());
-  std::ranges::transform(coverage.values, pixels.begin(), [](uint8_t value) { return Rgba(value); });
-  Fill(resident, size, pixels);
+  // Each value twice, which the driver keeps in two bytes and samples as four alike: the same colours as RGBA
+  // in half its memory, without a program of its own.
+  std::vector<std::array<uint8_t, 2>> pixels(coverage.values.size());
+  std::ranges::transform(coverage.values, pixels.begin(),
+                         [](uint8_t value) { return std::array{value, value}; });
+  resident.surface = std::make_unique<Surface>(size, pixels.data(), Surface::EKind::coverage);
+  resident.isOpaque = std::ranges::all_of(coverage.values, [](uint8_t value) { return value == 255; });
 }
 
 void Renderer::Fill(Resident& resident, Pixels size, const Texture::Rendered& rendered) {
@@ -253,7 +262,7 @@ void Renderer::BlurPass(const Surface& from, Surface& to, Vec2 radius) const {
   glDrawArrays(GL_TRIANGLES, 0, COVERING.size());
 }
 
-size_t Renderer::Resident::Bytes() const { return surface ? BytesOf(surface->size) : 0; }
+size_t Renderer::Resident::Bytes() const { return surface ? surface->bytes : 0; }
 
 bool Renderer::IsCurrent(const Resident& resident, const Texture& texture) {
   return !resident.texture.expired() && resident.revision == texture.revision;

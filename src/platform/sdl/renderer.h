@@ -26,7 +26,13 @@ class Renderer {
   /// Pixels on the graphics card.
   class Surface {
    public:
-    Surface(Pixels size, const Rgba* pixels);
+    enum class EKind {
+      colour,
+      /// Each pixel's two bytes alike, sampled as four.
+      coverage
+    };
+
+    Surface(Pixels size, const void* pixels, EKind kind = EKind::colour);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -36,6 +42,7 @@ class Renderer {
     void BindAsTarget();
 
     const Pixels size;
+    const size_t bytes;
 
    private:
     uint32_t texture = 0, framebuffer = 0;

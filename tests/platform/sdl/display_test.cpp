@@ -129,6 +129,17 @@ TEST_F(DisplayTest, ACaptureKeepsItsWayUpAndBlursAcrossEdges) {
   }
 }
 
+TEST_F(DisplayTest, CoverageIsWhiteAsOpaqueAsEachByteSays) {
+  // Rows of three bytes, which GL would pad to four unless told otherwise.
+  const auto page = std::make_shared<Texture>(Pixels(3, 2), Texture::Coverage{{255, 0, 170, 0, 255, 0}});
+  Shoot([&](DrawList& list) {
+    list.DrawRect(list.CanvasRect(), BLUE);
+    list.DrawTexture(page, {{0, 0}, {300, 200}}, {{0, 0}, {1, 1}}, RED);
+  });
+  EXPECT_EQ(At(50, 150) + At(150, 150) + At(250, 150), "f0000fa05");
+  EXPECT_EQ(At(50, 50) + At(150, 50) + At(250, 50), "00ff0000f");
+}
+
 TEST_F(DisplayTest, SpritesComeFromTheAtlasOrFromCheckedBytes) {
   const Sprite shadow = Sprite::Find("battle/shadow");
   EXPECT_EQ(shadow.Size(), Vec2(72, 28));
@@ -151,7 +162,7 @@ TEST_F(DisplayTest, SpritesComeFromTheAtlasOrFromCheckedBytes) {
 }
 
 TEST_F(DisplayTest, AFrameShowsAllItsPicturesThoughTheyOutgrowTheBudget) {
-  // Three of 8 MiB each, while the renderer keeps 40: a frame's new pictures make room by dropping earlier
+  // Three of 8 MiB each, while the renderer keeps 32: a frame's new pictures make room by dropping earlier
   // ones, never one that it draws, nor the capture that it is making.
   const auto plain = [](Rgba colour) {
     Bitmap bitmap(Pixels(2048, 1024));
