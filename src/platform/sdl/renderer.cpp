@@ -1,5 +1,7 @@
 #include "platform/sdl/renderer.h"
 
+#include <bit>
+
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
@@ -87,11 +89,6 @@ void SetUniform(GLuint program, const char* name, Vec2 value) {
   glUniform2f(glGetUniformLocation(program, name), value.x, value.y);
 }
 
-void Upload(std::span<const PackedVertex> vertices) {
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
-               GL_STREAM_DRAW);
-}
-
 void DescribeAttribute(EAttribute attribute, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(PackedVertex),
@@ -152,11 +149,13 @@ void Renderer::Draw(const DrawList& list, Pixels offset, Pixels size) {
 }
 
 const Bitmap& Renderer::DrawToBitmap(const DrawList& list, Pixels size) {
-  // A new target each time: llvmpipe draws into a reused one at twice the cost.
-  Surface target(size, nullptr);
-  Render(list, &target, {0, 0}, size);
+  if (!capture || capture->size != size) capture = std::make_unique<Surface>(size, nullptr);
+  Render(list, capture.get(), {0, 0}, size);
   if (readBack.size != size) readBack = Bitmap(size);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, readBack.pixels.data());
+  // llvmpipe keeps a drawn frame's bins until it starts the next: cleared now, they are freed before the next
+  // frame drops and decodes its pictures, not at its first draw. The next frame clears the target anyway.
+  glClear(GL_COLOR_BUFFER_BIT);
   EndFrame();
   return readBack;
 }
@@ -248,7 +247,7 @@ void Renderer::Fill(Resident& resident, Pixels size, const Texture::Blurred& blu
   BlurPass(halfway, *resident.surface, {0, blurred.radius});
 }
 
-void Renderer::BlurPass(const Surface& from, Surface& to, Vec2 radius) const {
+void Renderer::BlurPass(const Surface& from, Surface& to, Vec2 radius) {
   static constexpr std::array<PackedVertex, 3> COVERING{
       {{{-1, -1}, {0, 0}}, {{3, -1}, {2, 0}}, {{-1, 3}, {0, 2}}}};
   to.BindAsTarget();
@@ -260,6 +259,14 @@ void Renderer::BlurPass(const Surface& from, Surface& to, Vec2 radius) const {
   SetUniform(blurProgram, "radius", radius / Vec2(to.size));
   Upload(COVERING);
   glDrawArrays(GL_TRIANGLES, 0, COVERING.size());
+}
+
+void Renderer::Upload(std::span<const PackedVertex> vertices) {
+  if (vertices.size_bytes() > vertexBufferBytes) {
+    vertexBufferBytes = std::bit_ceil(vertices.size_bytes());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferBytes), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
 }
 
 size_t Renderer::Resident::Bytes() const { return surface ? surface->bytes : 0; }

@@ -70,7 +70,10 @@ class Renderer {
   void Fill(Resident& resident, Pixels size, const Texture::Coverage& coverage);
   /// Onto the window if there is no target.
   void Render(const DrawList& list, Surface* target, Pixels offset, Pixels size);
-  void BlurPass(const Surface& from, Surface& to, Vec2 radius) const;
+  void BlurPass(const Surface& from, Surface& to, Vec2 radius);
+  /// Into the one vertex buffer, which keeps its storage and only grows: storage made anew for each list, of
+  /// another size each time, would be another block of the heap each frame.
+  void Upload(std::span<const DrawList::PackedVertex> vertices);
   /// Drops the textures that the list does not draw, oldest first, until those that it still needs made fit
   /// within the budget with the rest: the old and the new are never held together beyond it.
   void MakeRoomFor(const DrawList& list);
@@ -83,8 +86,11 @@ class Renderer {
   int64_t frame = 0;
   /// Whether a texture has been made since the last frame's end.
   bool hasFilled = false;
-  /// The last picture drawn into memory. Kept, since a new 2 MiB picture a frame leaves the heap's free
-  /// blocks split by the small allocations between frames, and it grows until the next trim.
+  size_t vertexBufferBytes = 0;
+  /// The last picture drawn into memory, and the target that it is read from. Both are kept, since a new 2
+  /// MiB block a frame leaves the heap's free blocks split by the small allocations between frames, and it
+  /// grows until the next trim.
+  std::unique_ptr<Surface> capture;
   Bitmap readBack;
 };
 

@@ -188,5 +188,38 @@ TEST_F(DisplayTest, AFrameShowsAllItsPicturesThoughTheyOutgrowTheBudget) {
   EXPECT_EQ(shown(), "f000f000f");
 }
 
+TEST_F(DisplayTest, ShotsOfAnyLengthAndSizeShowTheirOwnFrameWhole) {
+  // Pictures between plain squares in a row, each one a change of texture and program, then fewer on a kept
+  // target and vertex buffer, then a larger target.
+  const std::array pictures{Picture({"r"}), Picture({"g"}), Picture({"b"})};
+  const auto row = [&](int count) {
+    return [&pictures, count](DrawList& list) {
+      for (int i = 0; i < count; ++i) {
+        list.DrawSprite(Sprite(pictures[i % 3]), {{i * 3.0f - 300, 0}, {3, 3}});
+        list.DrawRect({{i * 3.0f - 300, 10}, {3, 3}}, i % 2 ? BLUE : GREEN);
+      }
+      list.DrawRect({{0, 0}, {3, 3}}, WHITE);
+    };
+  };
+  const auto at = [&](int i) { return At(i * 3 - 299, 1) + At(i * 3 - 299, 11); };
+  Shoot(row(2));
+  EXPECT_EQ(at(1) + at(2), "0f000f000000");
+  Shoot(row(200));
+  EXPECT_EQ(at(0) + at(71) + at(136) + at(199) + At(1, 1),
+            "f000f0"
+            "00f00f"
+            "0f00f0"
+            "0f000f"
+            "fff");
+  Shoot(row(2));
+  EXPECT_EQ(at(1) + at(2) + at(199), "0f000f000000000000");
+
+  Service<Screen>().Resize({800, 1400});
+  painter.paint = [](DrawList& list) { list.DrawRect(list.CanvasRect(), RED); };
+  const Bitmap& larger = display.Screenshot();
+  EXPECT_EQ(larger.size, Pixels(800, 1400));
+  EXPECT_TRUE(std::ranges::all_of(larger.pixels, [](Rgba pixel) { return pixel == Rgba(255, 0, 0, 255); }));
+}
+
 }  // namespace
 }  // namespace Chainkeep
