@@ -131,6 +131,10 @@ Renderer::Renderer()
     : plainProgram(LinkProgram(PLAIN_SHADER)),
       texturedProgram(LinkProgram(TEXTURED_SHADER)),
       blurProgram(LinkProgram(BLUR_SHADER)) {
+  // All three programs are linked, and the compiler's own state (6.5 MiB of heap with llvmpipe) would
+  // otherwise stay for as long as the context. Given back at once, while the heap holds little else.
+  glReleaseShaderCompiler();
+  malloc_trim(0);
   GLuint buffer = 0;
   glGenBuffers(1, &buffer);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
