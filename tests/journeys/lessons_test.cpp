@@ -419,6 +419,8 @@ TEST_F(RoomLessons, TheWallsAreShownPairByPairForAboutTenSeconds) {
     EXPECT_TRUE(Hole(pair).Contains(walls[first]) && Hole(pair).Contains(walls[first + 1]))
         << "pair " << pair;
     EXPECT_FALSE(bubble.Overlaps(Hole(pair))) << "the message covers pair " << pair;
+    EXPECT_FALSE(driver.Find("Tutorial/Message/Instructor").WorldRect().Overlaps(Hole(pair)))
+        << "the instructor covers pair " << pair;
   }
   EXPECT_FALSE(Rules().Clock().IsActive());
   driver.AwaitUntil([] { return !Screen().Lessons().IsRunning(); }, "the lesson's end", 12);

@@ -419,12 +419,15 @@ Task<> BattleLessons::Wall() {
     area->SetSize({std::abs(a.x - b.x) + GIMMICK_HOLE, std::abs(a.y - b.y) + GIMMICK_HOLE});
   }
   Overlay().Enter(false);
+  // Below the walls: the second pair stands half way down the field, on the left, so the instructor stands on
+  // the right, under the first pair's lanes, where his hat keeps clear of the second pair.
+  Overlay().SetInstructorPos(2);
   for (const char* message : {"tutorial_wall0", "tutorial_wall1", "tutorial_wall2"}) {
-    // Below the walls: the second pair stands half way down the field.
     Overlay().Show(message, wallAreas0, wallAreas1, Down);
     co_await TapOrSeconds(3);
   }
   Overlay().Exit();
+  Overlay().SetInstructorPos(0);
   SaveData::Instance().SetTutorialFinished(ETutorial::tutorialWall);
   Resume();
 }
