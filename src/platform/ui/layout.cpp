@@ -101,7 +101,8 @@ void GridLayout::Arrange(std::span<Node* const> children) {
   const int columns = options.columns > 0 ? options.columns : fitting;
   const int count = static_cast<int>(children.size()), rows = (count + columns - 1) / columns;
 
-  const Vec2 block = glm::max(Vec2(columns, rows) * pitch - options.spacing, Vec2(0));
+  // A single short row is as wide as its cells, so that it stands where the block would.
+  const Vec2 block = glm::max(Vec2(std::min(columns, count), rows) * pitch - options.spacing, Vec2(0));
   if (options.fit) SetLength(node, EDirection::vertical, block.y + options.padding.Total().y);
 
   const Rect inner = options.padding.Inset(node.LocalRect());

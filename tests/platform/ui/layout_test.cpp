@@ -68,6 +68,18 @@ TEST_F(LayoutTest, NestedGroupsSettleWithinOneFrameOrAtOnce) {
   EXPECT_EQ(group.Size().y, 130);
 }
 
+TEST_F(LayoutTest, AGridStandsItsCellsWhereItIsAligned) {
+  group.Add<GridLayout>(GridOptions{.cell = {100, 50}, .spacing = {20, 10}});
+  Add(0);
+  Add(0);
+  // A single short row stands in the middle, as wide as its cells.
+  EXPECT_THAT(Centres(0), ElementsAre(-60, 60));
+  // Once the cells fill a row, the block is as wide as the rows, and the last row starts at its left.
+  Add(0);
+  Add(0);
+  EXPECT_THAT(Centres(0), ElementsAre(-120, 0, 120, -120));
+}
+
 TEST_F(LayoutTest, AParagraphPushesDownWhatFollowsIt) {
   group.Add<LinearLayout>(EDirection::vertical, LinearOptions{.align = Anchor::TOP, .stretch = true});
   auto& paragraph = Add(0).Add<Label>("Short");
