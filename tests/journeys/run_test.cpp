@@ -5,6 +5,7 @@
 #include "dungeon/events/occurence_rules.h"
 #include "dungeon/events/occurence_treasure_chest.h"
 #include "dungeon/finish/deck_stack_view.h"
+#include "dungeon/map/map_plan.h"
 #include "dungeon/map/stage_select_scene_manager.h"
 #include "dungeon/milestones/dungeon_achivement_database.h"
 #include "dungeon/run/dungeon_manager.h"
@@ -401,6 +402,17 @@ TEST_F(RunJourney, TheEndScreensPileFliesOffToItsLastCard) {
   EXPECT_EQ(countShown(), 4);
   driver.Wait(2.2f);
   EXPECT_EQ(countShown(), 0);
+}
+
+TEST_F(RunJourney, ATallWindowShowsMoreFloorsAheadOnTheMap) {
+  BootPastTutorials();
+  Service<Chainkeep::Screen>().Resize(Pixels(540, 1260));
+  driver.Step();
+  Start();
+  // As high above the window's foot as in the canvas's own shape, where the start stands in the middle.
+  const float foot = Service<Chainkeep::Screen>().CanvasSize().y * -0.5f;
+  const float expected = Chainkeep::Screen::REFERENCE_SIZE.y / 2 + MapPlan::PITCH;
+  EXPECT_NEAR(driver.Find("Room1-1").WorldRect().Center().y - foot, expected, 1);
 }
 
 TEST_F(RunJourney, ADeclinedRunIsDropped) {

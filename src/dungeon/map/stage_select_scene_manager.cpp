@@ -17,6 +17,7 @@
 #include "framework/core/message_database.h"
 #include "framework/layers/layer_manager.h"
 #include "framework/pools/scene_object_pool.h"
+#include "platform/graphics/screen.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/input.h"
 #include "platform/ui/scroll_view.h"
@@ -66,9 +67,15 @@ void StageSelectSceneManager::CreateStages(const DungeonInfo& info) {
 
 void StageSelectSceneManager::FitContent() const {
   if (!plan) return;
-  const float climb = plan->RoomPosition(0, plan->NumFloors() - 1).y;
-  SetLength(parts.scrollView.Content(), EDirection::vertical, climb + GetNode().Size().y);
-  parts.map.SetAnchoredPosition({0, -climb / 2});
+  const float climb = plan->RoomPosition(0, plan->NumFloors() - 1).y, height = GetNode().Size().y;
+  // The last floor stands in the middle of the window at the top of the map; the first floors stand lower in
+  // a tall window, so it shows more of the floors ahead instead of more ground behind.
+  SetLength(parts.scrollView.Content(), EDirection::vertical, climb + height - Lowering());
+  parts.map.SetAnchoredPosition({0, -(climb + Lowering()) / 2});
+}
+
+float StageSelectSceneManager::Lowering() const {
+  return std::max(0.0f, (GetNode().Size().y - Screen::REFERENCE_SIZE.y) / 2);
 }
 
 void StageSelectSceneManager::Enter() {
@@ -111,7 +118,7 @@ void StageSelectSceneManager::Sweep() {
 }
 
 float StageSelectSceneManager::OffsetOf(int floor) const {
-  return static_cast<float>(plan->NumFloors() - 1 - floor) * MapPlan::PITCH;
+  return std::max(0.0f, static_cast<float>(plan->NumFloors() - 1 - floor) * MapPlan::PITCH - Lowering());
 }
 
 void StageSelectSceneManager::Focus(int floor) {

@@ -67,11 +67,14 @@ class StageSelectSceneManager final : public Tova::SingletonComponent<StageSelec
  private:
   void doAwake() override;
   void FitContent() const;
+  /// How much lower than the window's middle the first floors stand in a window taller than the canvas, in
+  /// canvas units.
+  float Lowering() const;
   void ShowProgress();
   void Sweep();
   void Focus(int floor);
   void ScrollTo(int floor);
-  /// The scroll offset that centres that floor.
+  /// The scroll offset that brings that floor into view: to the middle, or lower in a tall window.
   float OffsetOf(int floor) const;
   void GiveUp();
 
