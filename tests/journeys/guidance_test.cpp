@@ -68,10 +68,31 @@ TEST_F(Guidance, ClosingMarksTheLatestFlagOnce) {
   EXPECT_EQ(SaveData::Data().TutorialFinished(), clear);
 }
 
+/// No figure of a help page's rows, grown or not, reaches past the sides of its ground.
+void ExpectFiguresWithinTheirScenes(const Node& node) {
+  for (const Node& child : node.Children()) {
+    if (child.Name() == "Scene") {
+      const Rect scene = child.WorldRect();
+      for (const Node& figure : child.Children()) {
+        const Rect rect = figure.WorldRect();
+        EXPECT_TRUE(rect.min.x >= scene.min.x - 1 && rect.Max().x <= scene.Max().x + 1) << figure.Path();
+      }
+    }
+    ExpectFiguresWithinTheirScenes(child);
+  }
+}
+
 TEST_F(Guidance, EveryHelpPageOpensFromTheListInBothLanguages) {
-  for (const ELanguage language : {ELanguage::english, ELanguage::japanese}) {
+  // The tall window lets the pages' figures grow.
+  for (const auto [language, size] : {std::pair(ELanguage::english, Pixels(540, 960)),
+                                      {ELanguage::japanese, Pixels(540, 960)},
+                                      {ELanguage::english, Pixels(540, 1260)},
+                                      {ELanguage::japanese, Pixels(540, 1260)}}) {
+    SCOPED_TRACE(size.y);
     options.language = language;
     Boot();
+    Service<Screen>().Resize(size);
+    driver.Step();
     Help().Enter();
     for (int topic = 0; topic < static_cast<int>(EHelpKind::max); ++topic) {
       const auto kind = static_cast<EHelpKind>(topic);
@@ -79,6 +100,7 @@ TEST_F(Guidance, EveryHelpPageOpensFromTheListInBothLanguages) {
       driver.Wait(0.6f);
       EXPECT_EQ(driver.TextOf("HelpPage/Header/Title"), HelpTitle(kind));
       EXPECT_THAT(driver.Tree(), Not(HasSubstr("[overflows]")));
+      ExpectFiguresWithinTheirScenes(driver.Find("HelpPage"));
       const auto unshown =
           fmt::format("help_{}{}", EnumName(kind), DescribeHelpPage(kind).illustrations.size());
       EXPECT_FALSE(Tova::MessageDatabase::Instance().HasText(unshown)) << unshown;

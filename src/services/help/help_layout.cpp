@@ -13,35 +13,65 @@ namespace {
 
 constexpr float FIGURE_HEIGHT = 150, CARD_SCALE = 0.6f;
 constexpr float SECTION_SPACING = 12;
+/// The ground of a figure row as drawn, and the room between its figures.
+constexpr float SCENE_HEIGHT = FIGURE_HEIGHT + 18, SCENE_SPACING = 14;
 /// A figure row is a little scene: sky, with a meadow along its foot where the fighters stand.
 constexpr Color SKY = Color::Hex(0xd4f0fb), MEADOW = Color::Hex(0xa9d98a);
 constexpr float MEADOW_HEIGHT = 62;
 
-/// Stands the instructor below the sections wherever the page has room for him, as a short page has, or
-/// any page in a tall window. He grows into the room, up to a third beyond his drawn size (still sharp while
-/// a unit is under a pixel), and stands in its middle, so that a tall window shows no bare band below him.
-/// Measured once the texts are in.
+/// Fills the room that a page leaves below its sections, as a short page has, or any page in a tall window.
+/// The figure rows grow first, up to a third beyond their drawn size (still sharp while a unit is under a
+/// pixel) and as far as the plate's width allows. The instructor then stands below the sections if he fits,
+/// grows into the room by the same third, and stands in its middle, so that a tall window shows no bare band
+/// below him. Measured once the texts are in.
 class RoomForInstructor final : public Component {
  public:
-  static constexpr float HEIGHT = 310, MOST_HEIGHT = 540;
+  static constexpr float HEIGHT = 310, MOST_HEIGHT = 540, MOST_GROWTH = 4.0f / 3;
 
-  RoomForInstructor(ScrollView& list, Node& stand, Node& instructor, Node& glow)
-      : list(list), stand(stand), instructor(instructor), glow(glow) {}
+  RoomForInstructor(ScrollView& list, std::vector<Handle<Node>> scenes, Node& stand, Node& instructor,
+                    Node& glow)
+      : list(list), scenes(std::move(scenes)), stand(stand), instructor(instructor), glow(glow) {}
 
   void Start() override {
-    Node& content = list.Content();
-    RebuildLayout(content);
-    const float room = list.GetNode().Size().y - content.Size().y - SECTION_SPACING;
+    RebuildLayout(list.Content());
+    const float spare = Room() - MOST_HEIGHT;
+    if (spare > 0 && !scenes.empty()) {
+      const float wanted = 1 + spare / (static_cast<float>(scenes.size()) * SCENE_HEIGHT);
+      for (const Handle<Node>& scene : scenes) Grow(*scene, std::min({wanted, MOST_GROWTH, Widest(*scene)}));
+      RebuildLayout(list.Content());
+    }
+    const float room = Room();
     stand.SetActive(room >= HEIGHT);
     stand.SetSize({stand.Size().x, room});
     const float height = std::min(room, MOST_HEIGHT);
     instructor.SetSize(instructor.Size() * (height / instructor.Size().y));
     glow.SetSize(Vec2(instructor.Size().y * 1.2f));
-    RebuildLayout(content);
+    RebuildLayout(list.Content());
   }
 
  private:
+  /// Below the sections, without the stand, which is still hidden while it is measured.
+  float Room() const { return list.GetNode().Size().y - list.Content().Size().y - SECTION_SPACING; }
+
+  /// How far the scene's figures can grow across before they meet the sides of its ground.
+  static float Widest(const Node& scene) {
+    float length = -SCENE_SPACING;
+    for (const Node& figure : scene.Children()) {
+      if (figure.IsActive() && !figure.Get<IgnoreLayout>()) length += figure.Size().x + SCENE_SPACING;
+    }
+    return length > 0 ? (scene.Parent()->Size().x - 2 * SCENE_SPACING) / length : 1;
+  }
+
+  /// Raises the ground and draws its figures larger by the factor, around the ground's middle.
+  static void Grow(Node& scene, float factor) {
+    if (factor <= 1) return;
+    Node& ground = *scene.Parent();
+    SetLength(ground, EDirection::vertical, SCENE_HEIGHT * factor);
+    scene.SetAnchor(Anchor::CENTER).SetSize(ground.Size() / factor).SetLocalScale(Vec3(factor, factor, 1));
+  }
+
   ScrollView& list;
+  std::vector<Handle<Node>> scenes;
   Node &stand, &instructor, &glow;
 };
 
@@ -77,8 +107,9 @@ void AddFigure(Node& row, const HelpFigure& figure) {
 }
 
 /// A plate with a paragraph: below a row of figures, or beside a single one. A step above 0 is shown on the
-/// plate's corner.
-Label& AddSection(Node& list, const std::vector<HelpFigure>& figures, int step) {
+/// plate's corner. A row of figures is kept in scenes, which may grow into a page's room.
+Label& AddSection(Node& list, const std::vector<HelpFigure>& figures, int step,
+                  std::vector<Handle<Node>>& scenes) {
   const auto plate = AddPanel(list, "Section", EPanel::plate);
   if (step > 0)
     AddBadge(plate, "Step", std::to_string(step)).Size(58).TopLeft(-14, -14)->SetStyle(Theme::Outlined(30));
@@ -89,10 +120,12 @@ Label& AddSection(Node& list, const std::vector<HelpFigure>& figures, int step) 
   plate.With<LinearLayout>(
       EDirection::vertical,
       LinearOptions{.spacing = 10, .padding = {20, 18, 20, 24}, .stretch = true, .fit = true});
-  const auto ground = AddPanel(plate, "Illustration", EPanel::flat).Height(FIGURE_HEIGHT + 18).Tint(SKY);
-  ground.With<LinearLayout>(EDirection::horizontal, LinearOptions{.spacing = 14});
-  AddPanel(ground, "Meadow", EPanel::flat).Tint(MEADOW).Floating().Height(MEADOW_HEIGHT).Wide().Bottom();
-  for (const HelpFigure& figure : figures) AddFigure(ground, figure);
+  const auto ground = AddPanel(plate, "Illustration", EPanel::flat).Height(SCENE_HEIGHT).Tint(SKY);
+  Node& scene = AddNode(ground, "Scene").Stretch();
+  scene.Add<LinearLayout>(EDirection::horizontal, LinearOptions{.spacing = SCENE_SPACING});
+  AddPanel(scene, "Meadow", EPanel::flat).Tint(MEADOW).Floating().Height(MEADOW_HEIGHT).Wide().Bottom();
+  for (const HelpFigure& figure : figures) AddFigure(scene, figure);
+  scenes.emplace_back(scene);
   return AddLabel(plate, "Text", {}, Theme::Inked(26)).AlignLeft().AutoHeight();
 }
 
@@ -102,6 +135,7 @@ void BuildPage(Node& page, EHelpKind kind) {
   const auto list = AddScrollList(frame.body, "Sections", SECTION_SPACING, {Theme::MARGIN, 20})
                         .Stretch({0, 0, 0, FOOTER_HEIGHT});
   std::vector<Label*> paragraphs;
+  std::vector<Handle<Node>> scenes;
   const auto& illustrations = DescribeHelpPage(kind).illustrations;
   // The scenes of a page are steps to read in turn; a page of single figures is a list of kinds.
   const bool numbered =
@@ -109,12 +143,12 @@ void BuildPage(Node& page, EHelpKind kind) {
       std::ranges::all_of(illustrations, [](const auto& figures) { return figures.size() > 1; });
   for (const auto& figures : illustrations) {
     const int step = numbered ? static_cast<int>(paragraphs.size()) + 1 : 0;
-    paragraphs.push_back(&AddSection(list->Content(), figures, step));
+    paragraphs.push_back(&AddSection(list->Content(), figures, step, scenes));
   }
   Node& stand = AddNode(list->Content(), "Stand").Hidden();
   Node& glow = AddImage(stand, "Glow", "ui/glow").Tint(Theme::LILAC.WithAlpha(0.45f));
   Node& instructor = AddPicture(stand, "Instructor", "tutorial/instructor2");
-  page.Add<RoomForInstructor>(*list, stand, instructor, glow);
+  page.Add<RoomForInstructor>(*list, std::move(scenes), stand, instructor, glow);
 
   auto& content = page.Add<HelpContent>(kind, frame.title, std::move(paragraphs));
   const auto close = [&content] { content.Exit(); };
