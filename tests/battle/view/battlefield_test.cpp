@@ -150,7 +150,9 @@ TEST_F(ViewTest, ZoneIsReadyOneFrameAfterEachRequest) {
   EXPECT_EQ(root.GetInChildren<FieldModel>()->Painting().Name(), "fields/zone4/boss");
 }
 
-TEST_F(ViewTest, TheGroundAroundThePaintingMirrorsSomeTilesAcrossButNoneUpsideDown) {
+TEST_F(ViewTest, TheGroundAroundThePaintingIsLaidUnturnedSoItMeetsThePaintingsEdges) {
+  // The painting's edges are drawn to meet the tile as it is, and the tile's top and bottom edges to meet
+  // each other: a tile mirrored across would break both seams wherever its neighbour above or below is not.
   FieldModel model;
   model.Set(1, EFieldModel::Normal);
   DrawList list;
@@ -159,7 +161,7 @@ TEST_F(ViewTest, TheGroundAroundThePaintingMirrorsSomeTilesAcrossButNoneUpsideDo
 
   const Sprite::Data& tile = Sprite::Find("fields/zone1/ground").Get();
   const Rect uvs{tile.uv.min - 1e-4f, tile.uv.size + 2e-4f};
-  int plain = 0, mirrored = 0;
+  int tiles = 0;
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.texture != tile.texture) continue;
     for (int quad = batch.first; quad < batch.first + batch.count; quad += 6) {
@@ -168,12 +170,12 @@ TEST_F(ViewTest, TheGroundAroundThePaintingMirrorsSomeTilesAcrossButNoneUpsideDo
         continue;
       const auto [left, right] = std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.x; });
       const auto [low, high] = std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.y; });
-      ++(left.uv.x < right.uv.x ? plain : mirrored);
+      ++tiles;
+      EXPECT_LT(left.uv.x, right.uv.x) << "a tile mirrored at " << left.position.x << ", " << low.position.y;
       EXPECT_GT(low.uv.y, high.uv.y) << "a tile upside down at " << low.position.x << ", " << low.position.y;
     }
   }
-  EXPECT_GT(plain, 4);
-  EXPECT_GT(mirrored, 4);
+  EXPECT_GT(tiles, 8);
 }
 
 TEST_F(ViewTest, SummonEffectGrowsWithTheComboAndEndsItself) {
