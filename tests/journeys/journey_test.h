@@ -61,6 +61,12 @@ class JourneyTest : public testing::Test {
     Boot();
   }
 
+  /// Chooses these cards in the card picker, and confirms the choice.
+  void PickCards(std::initializer_list<int> indexes) {
+    for (const int index : indexes) driver.Tap(fmt::format("CardSelect/Card{}", index));
+    driver.Tap("Ask/Yes");
+  }
+
   bool HasSaveFile() const {
     return std::ranges::any_of(std::filesystem::directory_iterator(dataDir.Path()), [](const auto& file) {
       return file.path().stem() == "tonton0" || file.path().stem() == "tonton1";

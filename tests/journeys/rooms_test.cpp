@@ -54,10 +54,6 @@ class RoomsJourney : public JourneyTest {
     driver.Tap(fmt::format("Picker/Set{}", set));
     driver.DoubleTap("Picker/Confirm");
   }
-  void PickCards(std::initializer_list<int> indexes) {
-    for (const int index : indexes) driver.Tap(fmt::format("CardSelect/Card{}", index));
-    driver.Tap("Ask/Yes");
-  }
   void Merge() {
     PickCards({0, 4});
     driver.Await("CardSelect/Confirm");

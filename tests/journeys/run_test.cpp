@@ -116,11 +116,6 @@ class RunJourney : public JourneyTest {
     BattleSceneManager::Instance().LoseImmediatelyForDebug(false);
   }
 
-  void PickCards(std::initializer_list<int> indexes) {
-    for (const int index : indexes) driver.Tap(fmt::format("CardSelect/Card{}", index));
-    driver.Tap("Ask/Yes");
-  }
-
   void Merge() {
     PickCards({0, 1});
     Answer("CardSelect/Confirm");
