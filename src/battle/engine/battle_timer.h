@@ -22,7 +22,6 @@ class BattleTimer final : public Lifetime {
 
   bool IsActive() const { return active; }
   float Seconds() const { return seconds; }
-  void SetSeconds(float value) { seconds = value; }
   /// 1, 2 or 4. Animations divide their durations by it; the clock itself runs no faster.
   int BattleSpeedScale() const { return battleSpeedScale; }
   void SetBattleSpeedScale(int scale) { battleSpeedScale = scale; }

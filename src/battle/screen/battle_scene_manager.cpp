@@ -84,7 +84,6 @@ void BattleSceneManager::ResetBattle(const StageInfo& info) {
   cards.Clear();
   const Deck& deck = battle.Player().Status().deck;
   context.isFirstBattle || context.isFighterLesson ? cards.SetDeckForTutorial(deck) : cards.SetDeck(deck);
-  prepared.Emit(currentStage);
   lessons->Begin(currentStage);
   battle.Player().SetImmortal(!HasLearnt(ETutorial::tutorialSynthesis));
 }

@@ -62,9 +62,7 @@ class BattleSceneManager final : public Tova::SingletonComponent<BattleSceneMana
   void LoseImmediatelyForDebug(bool isPlayerLose);
   const BattleLessons& Lessons() const { return *lessons; }
 
-  /// At the end of ResetBattle, with the pile filled: the moment for a lesson to begin. In the first battle
-  /// the enemy waits for Battle::InitEnemyAI.
-  const Stream<StageInfo>& ObserveBattlePrepared() const { return prepared; }
+  /// As StartBattle sets the clock stepping.
   const Stream<>& ObserveBattleBegun() const { return battle.Begun(); }
   /// When a battle is decided, and also just before each one begins.
   const Stream<>& ObserveBattleEnded() const { return ended; }
@@ -95,7 +93,7 @@ class BattleSceneManager final : public Tova::SingletonComponent<BattleSceneMana
   /// Ends at the next set-up, and with it the music and the hand-over that are still to come.
   Lifetime thisBattle;
   Subject<> ended;
-  Subject<StageInfo> prepared, won;
+  Subject<StageInfo> won;
 };
 
 /// The scene "BattleScene": the layers "Battle" and "BattlePause".

@@ -38,12 +38,10 @@ class AudioChannel {
   /// The effect last played, even if it has finished; empty after Stop.
   const std::string& Clip() const { return clip; }
 
-  bool IsLooping() const { return loop; }
   /// A change restarts the effect that is playing, so it is meant to follow Play at once.
   void SetLoop(bool value);
   float Volume() const { return volume; }
   void SetVolume(float value);
-  bool IsMuted() const { return muted; }
   void SetMuted(bool value);
 
  private:

@@ -146,10 +146,6 @@ Node* Node::Find(std::string_view wantedName) {
   return FindIf([&](const Node& node) { return node.name == wantedName; });
 }
 
-Node* Node::FindByTag(std::string_view wantedTag) {
-  return FindIf([&](const Node& node) { return node.tag == wantedTag; });
-}
-
 void Node::ForEach(const std::function<void(Node&)>& action) {
   FindIf([&](Node& node) {
     action(node);

@@ -28,8 +28,6 @@ class Node final : public Lifetime {
 
   const std::string& Name() const { return name; }
   void SetName(std::string value) { name = std::move(value); }
-  const std::string& Tag() const { return tag; }
-  void SetTag(std::string value) { tag = std::move(value); }
   /// The names from the scene down to this node, joined by '/'.
   std::string Path() const;
   std::string Describe() const override { return Path(); }
@@ -71,7 +69,6 @@ class Node final : public Lifetime {
 
   Node* FindIf(const std::function<bool(Node&)>& predicate);
   Node* Find(std::string_view wantedName);
-  Node* FindByTag(std::string_view wantedTag);
   void ForEach(const std::function<void(Node&)>& action);
 
   // Components. A lookup's T may also be an interface.
@@ -189,7 +186,7 @@ class Node final : public Lifetime {
   static void RemoveDestroyed();
   void EndLifetimes();
 
-  std::string name, tag;
+  std::string name;
   Node* parent;
   std::vector<std::unique_ptr<Component>> components;
   std::vector<std::unique_ptr<Node>> children;

@@ -68,10 +68,6 @@ Vec3 Camera::CanvasToWorld(Vec2 point, float depth) const {
          GetNode().WorldRotation() * Vec3(inPicture / CanvasUnitsPerWorldUnit(), depth);
 }
 
-Vec3 Camera::ScreenToWorld(Vec2 point, float depth) const {
-  return CanvasToWorld(Service<Screen>().ScreenToCanvas(point), depth);
-}
-
 void Camera::Render(DrawList& list) const {
   std::vector<Sighting> sightings;
   Collect(World::Current().Root(), Projection(), sightings);

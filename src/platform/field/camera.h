@@ -30,7 +30,6 @@ class Camera : public Component {
   Vec2 WorldToLocal(const Node& interfaceNode, Vec3 point) const;
   /// The point `depth` world units in front of the camera that shows at a canvas point.
   Vec3 CanvasToWorld(Vec2 point, float depth = 0) const;
-  Vec3 ScreenToWorld(Vec2 point, float depth = 0) const;
   Ray CanvasToRay(Vec2 point) const { return {CanvasToWorld(point), Forward()}; }
 
   /// Draws the field, the size of the canvas, around the list's local origin.

@@ -19,12 +19,6 @@ void SpriteRenderer::DrawShape(DrawList& list) const {
   list.DrawSprite(sprite, sprite.Bounds());
 }
 
-std::pair<Vec3, Vec3> PlaneRenderer::WorldBounds() const {
-  const Mat4 matrix = GetNode().WorldMatrix();
-  const Vec3 reach = (glm::abs(matrix[0]) * size.x + glm::abs(matrix[2]) * size.y) * 0.5f;
-  return {Vec3(matrix[3]) - reach, Vec3(matrix[3]) + reach};
-}
-
 void PlaneRenderer::DrawShape(DrawList& list) const {
   list.LieFlat();
   const Rect rect{size * -0.5f, size};
@@ -33,12 +27,6 @@ void PlaneRenderer::DrawShape(DrawList& list) const {
   }
   const Vec2 scrolled = glm::fract(glm::dvec2(scrollSpeed) * Time::Now());
   list.DrawTiled(sprite, rect, WHITE, offset + scrolled, size / tiling);
-}
-
-void MeshRenderer::AddQuad(const std::array<Vec3, 4>& corners, Color color) {
-  for (const int i : {0, 1, 2, 0, 2, 3}) {
-    triangles.push_back({corners[i], Vec2(i == 1 || i == 2, i >= 2), color});
-  }
 }
 
 void TextRenderer::DrawShape(DrawList& list) const {

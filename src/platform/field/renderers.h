@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/drawable.h"
 #include "platform/graphics/text.h"
@@ -54,9 +52,6 @@ class PlaneRenderer : public FieldRenderer {
  public:
   PlaneRenderer(Sprite sprite, Vec2 size) : sprite(std::move(sprite)), size(size) {}
 
-  /// The box around it in the world, as its lowest and highest corner.
-  std::pair<Vec3, Vec3> WorldBounds() const;
-
   Sprite sprite;
   Vec2 size;
   /// How often the picture repeats each way. A picture with a border is 9-sliced instead.
@@ -66,22 +61,6 @@ class PlaneRenderer : public FieldRenderer {
 
  private:
   void DrawShape(DrawList& list) const override;
-};
-
-/// Triangles in the node's space, drawn in the order given: there is no depth buffer.
-class MeshRenderer : public FieldRenderer {
- public:
-  explicit MeshRenderer(std::vector<Vertex> triangles = {}, Sprite sprite = {})
-      : triangles(std::move(triangles)), sprite(std::move(sprite)) {}
-
-  /// The corners go round from the picture's bottom left, through its bottom right.
-  void AddQuad(const std::array<Vec3, 4>& corners, Color color = WHITE);
-
-  std::vector<Vertex> triangles;
-  Sprite sprite;
-
- private:
-  void DrawShape(DrawList& list) const override { list.DrawTriangles(sprite, triangles); }
 };
 
 /// A text aligned on the node's origin, in its x-y plane.

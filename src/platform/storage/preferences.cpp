@@ -55,8 +55,6 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
   entry->second = value;
 }
 
-void Preferences::DeleteKey(std::string_view key) { isDirty |= values.erase(std::string(key)) > 0; }
-
 void Preferences::DeleteAll() {
   values.clear();
   isDirty = true;

@@ -27,7 +27,6 @@ class Preferences {
   void SetString(std::string_view key, std::string_view value);
 
   bool HasKey(std::string_view key) const { return values.contains(key); }
-  void DeleteKey(std::string_view key);
   void DeleteAll();
 
  private:

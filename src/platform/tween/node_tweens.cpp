@@ -18,7 +18,6 @@ constexpr Property<Vec3> WORLD_POSITION{&Node::WorldPosition, &Node::SetWorldPos
 constexpr Property<Vec2> ANCHORED_POSITION{&Node::AnchoredPosition, &Node::SetAnchoredPosition};
 constexpr Property<Vec3> SCALE{&Node::LocalScale, &Node::SetLocalScale};
 constexpr Property<Vec3> ANGLES{&Node::LocalAngles, &Node::SetLocalAngles};
-constexpr Property<Vec2> SIZE{&Node::Size, &Node::SetSize};
 
 template <class Vector>
 Tween Animate(Node& node, Property<Vector> property, Vector to, float seconds) {
@@ -89,8 +88,6 @@ Tween TweenScale(Node& node, float to, float seconds) { return TweenScale(node, 
 Tween TweenScale(Node& node, EAxis axis, float to, float seconds) {
   return Animate(node, SCALE, axis, to, seconds);
 }
-
-Tween TweenSize(Node& node, Vec2 to, float seconds) { return Animate(node, SIZE, to, seconds); }
 
 Tween TweenRotate(Node& node, Vec3 toDegrees, float seconds) {
   // Reads the start as the equal angles that lie within half a turn of the target.

@@ -17,7 +17,6 @@ Tween TweenAnchoredMove(Node& node, EAxis axis, float to, float seconds);
 Tween TweenScale(Node& node, Vec3 to, float seconds);
 Tween TweenScale(Node& node, float to, float seconds);
 Tween TweenScale(Node& node, EAxis axis, float to, float seconds);
-Tween TweenSize(Node& node, Vec2 to, float seconds);
 
 /// Turns to the local Euler angles the short way round.
 Tween TweenRotate(Node& node, Vec3 toDegrees, float seconds);

@@ -134,7 +134,6 @@ void Input::EndTouch(Vec2 position) {
   if (position != event.position) MoveTouch(position);
   Node* target = PointAt(position);
   const Touch ended = *std::exchange(touch, std::nullopt);
-  releaseFrame = Time::Frame();
 
   Send(ended.pressTarget, &IPressHandler::OnPointerUp, event);
   if (ended.clickTarget && ended.clickTarget == FindHandler<IClickHandler>(target)) {

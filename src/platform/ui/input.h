@@ -42,9 +42,8 @@ class Input : public Lifetime {
 
   Vec2 Position() const { return event.position; }
   bool IsPressed() const { return touch.has_value(); }
-  /// Whether it happened in this frame.
+  /// Whether the press came in this frame.
   bool WasPressed() const { return pressFrame == Time::Frame(); }
-  bool WasReleased() const { return releaseFrame == Time::Frame(); }
 
   /// Every press, wherever it lands, ahead of its handlers.
   const Stream<PointerEvent>& Pressed() const { return pressed; }
@@ -79,7 +78,7 @@ class Input : public Lifetime {
   PointerEvent event;
   std::optional<Touch> touch;
   std::vector<Handle<Node>> hovered;
-  int64_t pressFrame = -1, releaseFrame = -1;
+  int64_t pressFrame = -1;
   Subject<PointerEvent> pressed;
   Subject<EKey> keyPressed;
   Subject<std::string> typed, composed;

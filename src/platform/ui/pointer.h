@@ -86,14 +86,4 @@ class ClickArea final : public Component, public IClickHandler {
   Subject<> clicked;
 };
 
-/// Long presses on a node as a stream.
-class LongPressArea final : public Component, public ILongPressHandler {
- public:
-  const Stream<>& LongPressed() const { return longPressed; }
-  void OnLongPress(const PointerEvent&) override { longPressed.Emit(); }
-
- private:
-  Subject<> longPressed;
-};
-
 }  // namespace Chainkeep

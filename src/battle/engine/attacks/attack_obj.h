@@ -55,7 +55,6 @@ class AttackObj final : public Lifetime {
   const AttackObjData& Data() const { return data; }
   bool IsDied() const { return state == EState::died; }
   Vec3 Position() const { return launch.position; }
-  Vec3 Velocity() const { return launch.velocity; }
   ETeam Team() const { return launch.team; }
   float Offence() const { return launch.offence; }
   /// A heal reaches its own side; anything else the other side and the neutrals.
