@@ -92,7 +92,7 @@ Font::Glyph Font::Place(const Coverage& picture, Vec2 bottomLeft) {
   if (!page || cursor.y + picture.size.y > PAGE_SIDE) {
     if (++pageCount % MAX_PAGES == 0) glyphs.clear();
     page = std::make_shared<Texture>(Pixels(PAGE_SIDE),
-                                     Texture::Coverage{std::vector<uint8_t>(PAGE_SIDE * PAGE_SIDE)});
+                                     Texture::Coverage{std::vector<uint8_t>(size_t{PAGE_SIDE} * PAGE_SIDE)});
     cursor = {0, 0};
     rowHeight = 0;
   }
