@@ -121,9 +121,12 @@ Renderer::Surface::~Surface() {
 
 void Renderer::Surface::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
 
-void Renderer::Surface::BindAsTarget() {
+uint32_t Renderer::Surface::Framebuffer() {
   if (!framebuffer) glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  return framebuffer;
+}
+
+void Renderer::Surface::Attach() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
@@ -174,7 +177,7 @@ void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixe
     if (batch.coversCanvas && (!resident || resident->isOpaque)) break;
   }
 
-  target ? target->BindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  BindTarget(target);
   glViewport(offset.x, offset.y, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -254,7 +257,7 @@ void Renderer::Fill(Resident& resident, Pixels size, const Texture::Blurred& blu
 void Renderer::BlurPass(const Surface& from, Surface& to, Vec2 radius) {
   static constexpr std::array<PackedVertex, 3> COVERING{
       {{{-1, -1}, {0, 0}}, {{3, -1}, {2, 0}}, {{-1, 3}, {0, 2}}}};
-  to.BindAsTarget();
+  BindTarget(&to);
   from.Bind();
   glViewport(0, 0, to.size.x, to.size.y);
   glDisable(GL_SCISSOR_TEST);
@@ -263,6 +266,15 @@ void Renderer::BlurPass(const Surface& from, Surface& to, Vec2 radius) {
   SetUniform(blurProgram, "radius", radius / Vec2(to.size));
   Upload(COVERING);
   glDrawArrays(GL_TRIANGLES, 0, COVERING.size());
+}
+
+void Renderer::BindTarget(Surface* target) {
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  const GLuint framebuffer = target ? target->Framebuffer() : 0;
+  if (static_cast<GLuint>(bound) != framebuffer) glFinish();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (target) target->Attach();
 }
 
 void Renderer::Upload(std::span<const PackedVertex> vertices) {

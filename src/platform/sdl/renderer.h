@@ -38,8 +38,10 @@ class Renderer {
     Surface& operator=(const Surface&) = delete;
 
     void Bind() const;
-    /// Sends all drawing here.
-    void BindAsTarget();
+    /// The framebuffer that draws here, made on first use.
+    uint32_t Framebuffer();
+    /// To the bound framebuffer, which must be this one's.
+    void Attach();
 
     const Pixels size;
     const size_t bytes;
@@ -68,6 +70,14 @@ class Renderer {
   void Fill(Resident& resident, Pixels size, const Texture::Blurred& blurred);
   /// Through a picture of its own, as long as the upload.
   void Fill(Resident& resident, Pixels size, const Texture::Coverage& coverage);
+  /// Sends all drawing to the target, or to the window without one. llvmpipe draws each target's commands as
+  /// a scene of its own, and takes the first of its scenes that is done for the next, adding one to the pool
+  /// when none is. A finished scene keeps its bins and a hold on the textures that it drew until it is taken
+  /// again, so one added while the last target still rasterised lies idle with them for good: in a dialog's
+  /// blur, the bins of the screen under it and all of its pictures, long after the renderer dropped them.
+  /// Waiting for the last target before drawing to another keeps one scene in use. Frames that keep their
+  /// target never wait.
+  void BindTarget(Surface* target);
   /// Onto the window if there is no target.
   void Render(const DrawList& list, Surface* target, Pixels offset, Pixels size);
   void BlurPass(const Surface& from, Surface& to, Vec2 radius);

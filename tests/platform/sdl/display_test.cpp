@@ -1,5 +1,7 @@
 #include "platform/sdl/display.h"
 
+#include <malloc.h>
+
 #include "platform/graphics/capture.h"
 #include "platform/graphics/drawable.h"
 #include "platform/graphics/screen.h"
@@ -219,6 +221,36 @@ TEST_F(DisplayTest, ShotsOfAnyLengthAndSizeShowTheirOwnFrameWhole) {
   const Bitmap& larger = display.Screenshot();
   EXPECT_EQ(larger.size, Pixels(800, 1400));
   EXPECT_TRUE(std::ranges::all_of(larger.pixels, [](Rgba pixel) { return pixel == Rgba(255, 0, 0, 255); }));
+}
+
+TEST_F(DisplayTest, APictureUnderABlurIsGivenBackOnceDropped) {
+  // A blur draws to three targets before the frame's own. The driver keeps each target's scene, and its hold
+  // on the pictures that it drew, until it draws another with it: one begun while the last still rasterised
+  // would hold the picture under the blur long after it was dropped.
+  const auto heap = [] {
+    const struct mallinfo2 counts = mallinfo2();
+    return static_cast<double>(counts.uordblks + counts.hblkhd) / (1 << 20);
+  };
+  const auto plain = [](DrawList& list) { list.DrawRect(list.CanvasRect(), BLUE); };
+  Shoot(plain);
+  const double before = heap();
+  {
+    Bitmap bitmap(Pixels(2048, 1024));
+    std::ranges::fill(bitmap.pixels, Rgba(255, 0, 0, 255));
+    const Sprite large(
+        {.texture = std::make_shared<Texture>(bitmap.size, std::move(bitmap)), .size = {1, 1}});
+    const Sprite still = Capture([&](DrawList& list) { list.DrawSprite(large, list.CanvasRect()); }, 0.5f);
+    for (int frame = 1; frame <= 5; ++frame) {
+      const Sprite blurred = Blur(still, static_cast<float>(frame));
+      Shoot([&](DrawList& list) {
+        list.DrawSprite(large, list.CanvasRect());
+        list.DrawSprite(blurred, {{0, 0}, {360, 640}});
+      });
+      EXPECT_EQ(At(-100, -100), "f00");
+    }
+  }
+  for (int frame = 0; frame < 3; ++frame) Shoot(plain);
+  EXPECT_LT(heap() - before, 4) << "MiB still held of the 8 that the picture took";
 }
 
 }  // namespace
