@@ -14,6 +14,14 @@ constexpr std::array<Vec2, 4> QUAD_CORNERS{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr std::array QUAD_TRIANGLES{0, 1, 2, 0, 2, 3};
 /// How far, in units, rounding may leave a full-screen picture short of the canvas's edge.
 constexpr float COVER_SLACK = 0.1f;
+/// In units, how far apart two shapes must lie to be drawn in either order. Far more than the rasteriser's
+/// rounding of a corner, a 256th of a pixel, at the smallest scale drawn (a quarter of the screen's pixels).
+constexpr float SEPARATION = 0.5f;
+/// How many batches back a shape looks for one of its texture. It bounds the work for each shape.
+constexpr size_t LOOKBACK = 16;
+/// A shape extends the last run while the run's bounds stay within this many times the area of its shapes,
+/// so that a run of scattered sparks does not stand in the way of everything between them.
+constexpr float RUN_SPREAD = 2;
 
 Rect Intersection(Rect a, Rect b) {
   const Vec2 min = glm::max(a.min, b.min);
@@ -31,6 +39,15 @@ Rect BoundsOf(const std::array<Vec2, 4>& points) {
   const Vec2 max = glm::max(glm::max(points[0], points[1]), glm::max(points[2], points[3]));
   return {min, max - min};
 }
+
+Rect Union(Rect a, Rect b) {
+  const Vec2 min = glm::min(a.min, b.min);
+  return {min, glm::max(a.Max(), b.Max()) - min};
+}
+
+Rect Grown(Rect rect, float by) { return {rect.min - by, rect.size + 2 * by}; }
+
+float Area(Rect rect) { return rect.size.x * rect.size.y; }
 
 std::array<Vec2, 4> CornersOf(const DrawList& list, Rect rect) {
   std::array<Vec2, 4> corners;
@@ -52,6 +69,9 @@ void DrawList::Clear() {
   state = {.clip = canvas};
   vertices.clear();
   batches.clear();
+  runs.clear();
+  extents.clear();
+  isOrdered = true;
 }
 
 void DrawList::Scale(Vec2 factor) {
@@ -160,13 +180,12 @@ void DrawList::DrawSweep(const Sprite& sprite, Rect rect, float amount, Color co
 void DrawList::DrawTriangles(const Sprite& sprite, std::span<const Vertex> corners) {
   if (corners.empty() || state.color.a <= 0 || IsEmpty(state.clip)) return;
   const Sprite::Data& data = sprite.Get();
-  Batch& batch = BatchFor(data.texture);
+  const int first = static_cast<int>(vertices.size());
   for (const Vertex& corner : corners) {
-    const Rgba color = Pack(corner.color);
-    vertices.push_back({ToCanvas(corner.position), PointIn(data.uv, {corner.uv.x, 1 - corner.uv.y}), color});
-    batch.blends |= color.a < 255;
+    vertices.push_back(
+        {ToCanvas(corner.position), PointIn(data.uv, {corner.uv.x, 1 - corner.uv.y}), Pack(corner.color)});
   }
-  batch.count += static_cast<int>(corners.size());
+  Place(data.texture, first);
 }
 
 void DrawList::DrawTexture(const std::shared_ptr<const Texture>& texture, Rect rect, Rect uv, Color color) {
@@ -175,18 +194,21 @@ void DrawList::DrawTexture(const std::shared_ptr<const Texture>& texture, Rect r
   const std::array<Vec2, 4> corners = CornersOf(*this, rect);
   if (IsEmpty(Intersection(BoundsOf(corners), state.clip))) return;
 
-  Batch& batch = BatchFor(texture);
+  const int first = static_cast<int>(vertices.size());
   for (const int i : QUAD_TRIANGLES) {
     vertices.push_back({corners[i], PointIn(uv, {QUAD_CORNERS[i].x, 1 - QUAD_CORNERS[i].y}), packed});
   }
-  batch.count += QUAD_TRIANGLES.size();
-  batch.blends |= packed.a < 255;
+  Batch& batch = Place(texture, first);
   batch.coversCanvas |=
       packed.a == 255 && Covers(corners, canvas) && glm::distance(state.clip.size, canvas.size) < COVER_SLACK;
 }
 
 void DrawList::HideEarlier() {
-  batches.push_back({.clip = state.clip, .first = static_cast<int>(vertices.size()), .coversCanvas = true});
+  const int first = static_cast<int>(vertices.size());
+  batches.push_back({.clip = state.clip, .first = first, .coversCanvas = true});
+  extents.emplace_back();
+  // Nothing may pass it, or it would be hidden.
+  AddRun(batches.size() - 1, Grown(canvas, SEPARATION), first, 0);
 }
 
 Rgba DrawList::Pack(Color color) const {
@@ -198,11 +220,83 @@ Rgba DrawList::Pack(Color color) const {
   return {byte(color.r), byte(color.g), byte(color.b), state.blend == EBlend::additive ? 0 : byte(1)};
 }
 
-DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<const Texture>& texture) {
-  if (batches.empty() || batches.back().texture != texture || batches.back().clip != state.clip) {
-    batches.push_back({texture, state.clip, static_cast<int>(vertices.size())});
+DrawList::Batch& DrawList::Place(const std::shared_ptr<const Texture>& texture, int first) {
+  const std::span added(vertices.begin() + first, vertices.end());
+  Vec2 min = added.front().position, max = min;
+  bool blends = false;
+  for (const PackedVertex& vertex : added) {
+    min = glm::min(min, vertex.position);
+    max = glm::max(max, vertex.position);
+    blends |= vertex.color.a < 255;
   }
-  return batches.back();
+  const Rect bounds{min, max - min};
+
+  const size_t index = BatchFor(texture, bounds, blends);
+  if (index == batches.size()) {
+    batches.push_back({texture, state.clip, first});
+    extents.emplace_back();
+  }
+  isOrdered &= index + 1 >= batches.size();
+  Batch& batch = batches[index];
+  batch.count += static_cast<int>(added.size());
+  batch.blends |= blends;
+  AddRun(index, bounds, first, static_cast<int>(added.size()));
+  return batch;
+}
+
+size_t DrawList::BatchFor(const std::shared_ptr<const Texture>& texture, Rect bounds, bool blends) const {
+  const Rect near = Grown(bounds, SEPARATION);
+  const size_t oldest = batches.size() - std::min(batches.size(), LOOKBACK);
+  for (size_t index = batches.size(); index > oldest;) {
+    const Batch& batch = batches[--index];
+    // Joining an earlier batch must not make it blend, which costs the driver its shortcut for opaque ones.
+    const bool mayJoin = index + 1 == batches.size() || batch.blends || !blends;
+    if (batch.texture == texture && batch.clip == state.clip && mayJoin) return index;
+    if (IsNear(extents[index], near)) break;
+  }
+  return batches.size();
+}
+
+bool DrawList::IsNear(const Extent& extent, Rect bounds) const {
+  if (!extent.bounds.Overlaps(bounds)) return false;
+  for (int run = extent.firstRun; run >= 0; run = runs[run].next) {
+    if (runs[run].bounds.Overlaps(bounds)) return true;
+  }
+  return false;
+}
+
+void DrawList::AddRun(size_t batch, Rect bounds, int first, int count) {
+  Extent& extent = extents[batch];
+  extent.bounds = extent.firstRun < 0 ? bounds : Union(extent.bounds, bounds);
+  const int last = static_cast<int>(runs.size()) - 1;
+  if (extent.lastRun == last && last >= 0) {
+    Run& run = runs.back();
+    const Rect joined = Union(run.bounds, bounds);
+    if (run.first + run.count == first && Area(joined) <= RUN_SPREAD * (Area(run.bounds) + Area(bounds))) {
+      run.bounds = joined;
+      run.count += count;
+      return;
+    }
+  }
+  runs.push_back({bounds, first, count});
+  (extent.lastRun < 0 ? extent.firstRun : runs[extent.lastRun].next) = last + 1;
+  extent.lastRun = last + 1;
+}
+
+void DrawList::Order() const {
+  if (isOrdered) return;
+  sorted.clear();
+  for (size_t index = 0; index < batches.size(); ++index) {
+    batches[index].first = static_cast<int>(sorted.size());
+    for (int next = extents[index].firstRun; next >= 0; next = runs[next].next) {
+      Run& run = runs[next];
+      const auto from = vertices.begin() + run.first;
+      run.first = static_cast<int>(sorted.size());
+      sorted.insert(sorted.end(), from, from + run.count);
+    }
+  }
+  vertices.swap(sorted);
+  isOrdered = true;
 }
 
 }  // namespace Chainkeep

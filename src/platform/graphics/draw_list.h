@@ -23,6 +23,10 @@ struct Vertex {
 /// One frame's triangles, back to front, in batches that share a texture and a clip. Shapes are given in
 /// local units and stored in canvas points. It knows no graphics library.
 ///
+/// A shape joins an earlier batch of its texture when nothing drawn since lies near it, so the picture is the
+/// same as if each were drawn in turn, with fewer changes of texture: each costs a software driver a copy of
+/// its state until the frame is shown.
+///
 /// Wherever a sprite is taken, none stands for plain white.
 class DrawList {
  public:
@@ -111,21 +115,53 @@ class DrawList {
 
   Rect CanvasRect() const { return canvas; }
   float PixelsPerUnit() const { return pixelsPerUnit; }
-  const std::vector<PackedVertex>& Vertices() const { return vertices; }
-  const std::vector<Batch>& Batches() const { return batches; }
+  /// Batch by batch.
+  const std::vector<PackedVertex>& Vertices() const {
+    Order();
+    return vertices;
+  }
+  const std::vector<Batch>& Batches() const {
+    Order();
+    return batches;
+  }
 
   State state;
 
  private:
+  /// Shapes of one batch drawn one after another and close together, in canvas points: what a later shape
+  /// must keep clear of to join an earlier batch.
+  struct Run {
+    Rect bounds;
+    int first = 0, count = 0;
+    /// The batch's next run, if any.
+    int next = -1;
+  };
+  /// A batch's runs.
+  struct Extent {
+    Rect bounds;
+    int firstRun = -1, lastRun = -1;
+  };
+
   Rect CanvasBounds(Rect rect) const;
   Rgba Pack(Color color) const;
-  Batch& BatchFor(const std::shared_ptr<const Texture>& texture);
+  /// Puts the vertices from `first` on, the last ones drawn, into a batch. Returns it.
+  Batch& Place(const std::shared_ptr<const Texture>& texture, int first);
+  /// The index of the batch that a shape with these bounds joins, or the size if it needs a new one.
+  size_t BatchFor(const std::shared_ptr<const Texture>& texture, Rect bounds, bool blends) const;
+  bool IsNear(const Extent& extent, Rect bounds) const;
+  void AddRun(size_t batch, Rect bounds, int first, int count);
+  /// Sorts the vertices by batch, if a shape joined an earlier one since the last time.
+  void Order() const;
   void DrawSweep(const Sprite& sprite, Rect rect, float amount, Color color);
 
   Rect canvas;
   float pixelsPerUnit = 1;
-  std::vector<PackedVertex> vertices;
-  std::vector<Batch> batches;
+  // Sorted when they are read, which leaves what is drawn the same.
+  mutable std::vector<PackedVertex> vertices, sorted;
+  mutable std::vector<Batch> batches;
+  mutable std::vector<Run> runs;
+  std::vector<Extent> extents;
+  mutable bool isOrdered = true;
 };
 
 }  // namespace Chainkeep

@@ -104,6 +104,20 @@ TEST_F(DisplayTest, SlicesTilesFillsAndTrims) {
             "000");
 }
 
+TEST_F(DisplayTest, ShapesThatJoinAnEarlierBatchShowAsIfDrawnInTurn) {
+  const Sprite green(Picture({"g"}));
+  Shoot([&](DrawList& list) {
+    list.DrawRect({{0, 0}, {10, 10}}, RED);
+    list.DrawSprite(green, {{5, 5}, {10, 10}});
+    list.DrawRect({{100, 0}, {10, 10}}, BLUE);
+    list.DrawRect({{10, 10}, {10, 10}}, BLUE.WithAlpha(0.5f));
+    list.DrawSprite(green, {{200, 0}, {10, 10}});
+    list.DrawRect({{205, 5}, {10, 10}}, RED);
+  });
+  EXPECT_EQ(At(2, 2) + At(7, 7) + At(12, 12) + At(17, 17), "f000f0078008");
+  EXPECT_EQ(At(105, 5) + At(202, 2) + At(207, 7), "00f0f0f00");
+}
+
 TEST_F(DisplayTest, OnlyAnOpaqueBackdropSparesWhatIsBehindIt) {
   const auto behind = std::make_shared<Texture>(Pixels(1), std::filesystem::path("missing.png"));
   const auto shootThrough = [&](const std::string& pixel) {
