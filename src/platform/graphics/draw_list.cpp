@@ -245,16 +245,21 @@ DrawList::Batch& DrawList::Place(const std::shared_ptr<const Texture>& texture, 
 }
 
 size_t DrawList::BatchFor(const std::shared_ptr<const Texture>& texture, Rect bounds, bool blends) const {
-  const Rect near = Grown(bounds, SEPARATION);
+  // The latest that it may join, and then whether anything since lies in the way: most shapes join the last
+  // batch or none.
   const size_t oldest = batches.size() - std::min(batches.size(), LOOKBACK);
-  for (size_t index = batches.size(); index > oldest;) {
+  size_t found = batches.size();
+  for (size_t index = batches.size(); index > oldest && found == batches.size();) {
     const Batch& batch = batches[--index];
     // Joining an earlier batch must not make it blend, which costs the driver its shortcut for opaque ones.
     const bool mayJoin = index + 1 == batches.size() || batch.blends || !blends;
-    if (batch.texture == texture && batch.clip == state.clip && mayJoin) return index;
-    if (IsNear(extents[index], near)) break;
+    if (batch.texture == texture && batch.clip == state.clip && mayJoin) found = index;
   }
-  return batches.size();
+  const Rect near = Grown(bounds, SEPARATION);
+  for (size_t since = found + 1; since < batches.size(); ++since) {
+    if (IsNear(extents[since], near)) return batches.size();
+  }
+  return found;
 }
 
 bool DrawList::IsNear(const Extent& extent, Rect bounds) const {
