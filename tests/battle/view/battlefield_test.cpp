@@ -151,7 +151,7 @@ TEST_F(ViewTest, ZoneIsReadyOneFrameAfterEachRequest) {
 }
 
 TEST_F(ViewTest, TheGroundAroundThePaintingIsLaidUnturnedSoItMeetsThePaintingsEdges) {
-  // The painting's edges are drawn to meet the tile as it is, and the tile's top and bottom edges to meet
+  // The painting's edges are drawn to meet the tiles as they are, and the tiles' top and bottom edges to meet
   // each other: a tile mirrored across would break both seams wherever its neighbour above or below is not.
   FieldModel model;
   model.Set(1, EFieldModel::Normal);
@@ -159,23 +159,28 @@ TEST_F(ViewTest, TheGroundAroundThePaintingIsLaidUnturnedSoItMeetsThePaintingsEd
   list.Transform(glm::scale(Mat4(1), Vec3(0.4f)));  // All of the ground in view.
   model.Draw(list);
 
-  const Sprite::Data& tile = Sprite::Find("fields/zone1/ground").Get();
-  const Rect uvs{tile.uv.min - 1e-4f, tile.uv.size + 2e-4f};
-  int tiles = 0;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.texture != tile.texture) continue;
-    for (int quad = batch.first; quad < batch.first + batch.count; quad += 6) {
-      const std::span corners(list.Vertices().begin() + quad, 6);
-      if (!std::ranges::all_of(corners, [&](const auto& corner) { return uvs.Contains(corner.uv); }))
-        continue;
-      const auto [left, right] = std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.x; });
-      const auto [low, high] = std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.y; });
-      ++tiles;
-      EXPECT_LT(left.uv.x, right.uv.x) << "a tile mirrored at " << left.position.x << ", " << low.position.y;
-      EXPECT_GT(low.uv.y, high.uv.y) << "a tile upside down at " << low.position.x << ", " << low.position.y;
+  for (const char* name : {"fields/zone1/ground", "fields/zone1/ground1"}) {
+    const Sprite::Data& tile = Sprite::Find(name).Get();
+    const Rect uvs{tile.uv.min - 1e-4f, tile.uv.size + 2e-4f};
+    int tiles = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.texture != tile.texture) continue;
+      for (int quad = batch.first; quad < batch.first + batch.count; quad += 6) {
+        const std::span corners(list.Vertices().begin() + quad, 6);
+        if (!std::ranges::all_of(corners, [&](const auto& corner) { return uvs.Contains(corner.uv); }))
+          continue;
+        const auto [left, right] =
+            std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.x; });
+        const auto [low, high] = std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.y; });
+        ++tiles;
+        EXPECT_LT(left.uv.x, right.uv.x)
+            << name << " mirrored at " << left.position.x << ", " << low.position.y;
+        EXPECT_GT(low.uv.y, high.uv.y)
+            << name << " upside down at " << low.position.x << ", " << low.position.y;
+      }
     }
+    EXPECT_GT(tiles, 4) << name << " is laid in too few places to break up the other's rows";
   }
-  EXPECT_GT(tiles, 8);
 }
 
 TEST_F(ViewTest, SummonEffectGrowsWithTheComboAndEndsItself) {

@@ -17,7 +17,8 @@ class FieldModel final : public Drawable {
   void Draw(DrawList& list) const override;
 
  private:
-  Sprite painting, ground;
+  Sprite painting;
+  std::array<Sprite, 2> ground;
   std::array<Sprite, 4> props;
 };
 
