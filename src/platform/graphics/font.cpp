@@ -10,10 +10,12 @@
 namespace Chainkeep {
 namespace {
 
-constexpr int PAGE_SIDE = 512;
-/// At this many pages, of a quarter of a MiB each (and a MiB as a texture), all are dropped and the glyphs
-/// still in use are rendered again.
-constexpr int MAX_PAGES = 12;
+/// Large enough that most of a frame's texts lie on one page, which it draws without switching textures. A
+/// new glyph sends only the rows that it takes.
+constexpr int PAGE_SIDE = 1024;
+/// At this many pages, of a MiB each (and two as a texture), all are dropped and the glyphs still in use are
+/// rendered again.
+constexpr int MAX_PAGES = 3;
 /// FreeType counts in 64ths of a pixel.
 constexpr int SUBPIXELS = 64;
 /// Outline widths are rounded to this many of them.
@@ -91,18 +93,20 @@ Font::Glyph Font::Place(const Coverage& picture, Vec2 bottomLeft) {
   if (cursor.x + picture.size.x > PAGE_SIDE) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
   if (!page || cursor.y + picture.size.y > PAGE_SIDE) {
     if (++pageCount % MAX_PAGES == 0) glyphs.clear();
-    page = std::make_shared<Texture>(Pixels(PAGE_SIDE),
-                                     Texture::Coverage{std::vector<uint8_t>(size_t{PAGE_SIDE} * PAGE_SIDE)});
+    page = std::make_shared<Texture>(
+        Pixels(PAGE_SIDE),
+        Texture::Coverage{std::vector<uint8_t>(size_t{PAGE_SIDE} * PAGE_SIDE), std::vector<int>(PAGE_SIDE)});
     cursor = {0, 0};
     rowHeight = 0;
   }
 
-  auto& values = std::get<Texture::Coverage>(page->source).values;
+  auto& [values, rowRevisions] = std::get<Texture::Coverage>(page->source);
+  ++page->revision;
   for (int y = 0; y < picture.size.y; ++y) {
     std::copy_n(&picture.values[static_cast<size_t>(y) * picture.size.x], picture.size.x,
                 &values[static_cast<size_t>(cursor.y + y) * PAGE_SIDE + cursor.x]);
+    rowRevisions[cursor.y + y] = page->revision;
   }
-  ++page->revision;
 
   const Rect uv{Vec2(cursor) / Vec2(PAGE_SIDE), Vec2(picture.size) / Vec2(PAGE_SIDE)};
   cursor.x += picture.size.x;

@@ -21,6 +21,9 @@ struct Texture {
   /// White, premultiplied, as opaque as each byte says, in rows from the top: a quarter of a Bitmap's memory.
   struct Coverage {
     std::vector<uint8_t> values;
+    /// The revision at which each row last changed, if kept: a renderer holding an older revision then sends
+    /// only the rows from the first to the last changed since. Without it, it sends all.
+    std::vector<int> rowRevisions;
   };
   struct Blurred {
     std::shared_ptr<const Texture> sharp;

@@ -103,7 +103,7 @@ size_t BytesOf(Pixels size) { return sizeof(Rgba) * size.x * size.y; }
 }  // namespace
 
 Renderer::Surface::Surface(Pixels size, const void* pixels, EKind kind)
-    : size(size), bytes(BytesOf(size) / (kind == EKind::coverage ? 2 : 1)) {
+    : size(size), kind(kind), bytes(BytesOf(size) / (kind == EKind::coverage ? 2 : 1)) {
   const GLenum format = kind == EKind::coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
   glGenTextures(1, &texture);
   Bind();
@@ -120,6 +120,12 @@ Renderer::Surface::~Surface() {
 }
 
 void Renderer::Surface::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
+
+void Renderer::Surface::Update(int top, int rows, const void* pixels) {
+  const GLenum format = kind == EKind::coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
+  Bind();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, rows, format, GL_UNSIGNED_BYTE, pixels);
+}
 
 uint32_t Renderer::Surface::Framebuffer() {
   if (!framebuffer) glGenFramebuffers(1, &framebuffer);
@@ -203,7 +209,9 @@ void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixe
 
 Renderer::Resident& Renderer::Load(const std::shared_ptr<const Texture>& texture) {
   Resident& resident = residents[texture.get()];
-  if (!IsCurrent(resident, *texture)) {
+  if (IsUpdatable(resident, *texture)) {
+    Update(resident, *texture);
+  } else if (!IsCurrent(resident, *texture)) {
     // Marked as used before it is filled, since filling may draw, and drawing may make room.
     resident = {.texture = texture, .revision = texture->revision, .lastUsedFrame = frame};
     std::visit([&](const auto& source) { Fill(resident, texture->size, source); }, texture->source);
@@ -239,6 +247,24 @@ void Renderer::Fill(Resident& resident, Pixels size, const Texture::Coverage& co
                          [](uint8_t value) { return std::array{value, value}; });
   resident.surface = std::make_unique<Surface>(size, pixels.data(), Surface::EKind::coverage);
   resident.isOpaque = std::ranges::all_of(coverage.values, [](uint8_t value) { return value == 255; });
+}
+
+void Renderer::Update(Resident& resident, const Texture& texture) {
+  const auto& [values, rowRevisions] = std::get<Texture::Coverage>(texture.source);
+  const auto isChanged = [&](int revision) { return revision > resident.revision; };
+  const auto first = std::ranges::find_if(rowRevisions, isChanged);
+  const auto last = std::ranges::find_if(rowRevisions | std::views::reverse, isChanged).base();
+  resident.revision = texture.revision;
+  if (first >= last) return;
+
+  const int width = texture.size.x, top = static_cast<int>(first - rowRevisions.begin());
+  const auto changed =
+      std::span(values).subspan(static_cast<size_t>(top) * width, static_cast<size_t>(last - first) * width);
+  std::vector<std::array<uint8_t, 2>> pixels(changed.size());
+  std::ranges::transform(changed, pixels.begin(), [](uint8_t value) { return std::array{value, value}; });
+  resident.surface->Update(top, static_cast<int>(last - first), pixels.data());
+  resident.isOpaque =
+      resident.isOpaque && std::ranges::all_of(changed, [](uint8_t value) { return value == 255; });
 }
 
 void Renderer::Fill(Resident& resident, Pixels size, const Texture::Rendered& rendered) {
@@ -291,13 +317,23 @@ bool Renderer::IsCurrent(const Resident& resident, const Texture& texture) {
   return !resident.texture.expired() && resident.revision == texture.revision;
 }
 
+bool Renderer::IsUpdatable(const Resident& resident, const Texture& texture) {
+  const auto* coverage = std::get_if<Texture::Coverage>(&texture.source);
+  return !resident.texture.expired() && resident.revision < texture.revision && resident.surface &&
+         resident.surface->size == texture.size && coverage &&
+         coverage->rowRevisions.size() == static_cast<size_t>(texture.size.y) &&
+         coverage->values.size() == static_cast<size_t>(texture.size.x) * texture.size.y;
+}
+
 void Renderer::MakeRoomFor(const DrawList& list) {
   // What the list draws, as Render finds it, is marked as used; those still to be made are counted once.
   std::vector<const Texture*> missing;
   size_t bytes = 0;
   for (const DrawList::Batch& batch : std::views::reverse(list.Batches())) {
     const auto found = batch.texture ? residents.find(batch.texture.get()) : residents.end();
-    const bool isLoaded = found != residents.end() && IsCurrent(found->second, *batch.texture);
+    // A coverage brought up to date in place needs no more room.
+    const bool isLoaded = found != residents.end() && (IsCurrent(found->second, *batch.texture) ||
+                                                       IsUpdatable(found->second, *batch.texture));
     if (isLoaded) {
       found->second.lastUsedFrame = frame;
     } else if (batch.texture && std::ranges::find(missing, batch.texture.get()) == missing.end()) {

@@ -38,12 +38,15 @@ class Renderer {
     Surface& operator=(const Surface&) = delete;
 
     void Bind() const;
+    /// Replaces whole rows from the top one down, in the surface's own format.
+    void Update(int top, int rows, const void* pixels);
     /// The framebuffer that draws here, made on first use.
     uint32_t Framebuffer();
     /// To the bound framebuffer, which must be this one's.
     void Attach();
 
     const Pixels size;
+    const EKind kind;
     const size_t bytes;
 
    private:
@@ -62,6 +65,8 @@ class Renderer {
   };
 
   static bool IsCurrent(const Resident& resident, const Texture& texture);
+  /// Whether a coverage that keeps its rows' revisions can be brought up to date in place.
+  static bool IsUpdatable(const Resident& resident, const Texture& texture);
   Resident& Load(const std::shared_ptr<const Texture>& texture);
   void Fill(Resident& resident, Pixels size, const std::filesystem::path& file);
   void Fill(Resident& resident, Pixels size, const Bitmap& bitmap);
@@ -70,6 +75,8 @@ class Renderer {
   void Fill(Resident& resident, Pixels size, const Texture::Blurred& blurred);
   /// Through a picture of its own, as long as the upload.
   void Fill(Resident& resident, Pixels size, const Texture::Coverage& coverage);
+  /// Sends the rows from the first to the last changed since the resident's revision.
+  static void Update(Resident& resident, const Texture& texture);
   /// Sends all drawing to the target, or to the window without one. llvmpipe draws each target's commands as
   /// a scene of its own, and takes the first of its scenes that is done for the next, adding one to the pool
   /// when none is. A finished scene keeps its bins and a hold on the textures that it drew until it is taken

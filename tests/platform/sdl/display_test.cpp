@@ -156,6 +156,34 @@ TEST_F(DisplayTest, CoverageIsWhiteAsOpaqueAsEachByteSays) {
   EXPECT_EQ(At(50, 50) + At(150, 50) + At(250, 50), "00ff0000f");
 }
 
+TEST_F(DisplayTest, ACoverageKeepingItsRowsRevisionsSendsTheRowsChangedSinceItWasDrawn) {
+  const auto page = std::make_shared<Texture>(
+      Pixels(3, 4), Texture::Coverage{std::vector<uint8_t>(12), std::vector<int>(4)});
+  auto& [values, rowRevisions] = std::get<Texture::Coverage>(page->source);
+  const auto paint = [&](DrawList& list) {
+    list.DrawRect(list.CanvasRect(), BLUE);
+    list.DrawTexture(page, {{0, 0}, {300, 400}}, {{0, 0}, {1, 1}}, RED);
+  };
+  const auto firstColumn = [&] {
+    std::string rows;
+    for (int row = 0; row < 4; ++row) rows += At(50, 350 - 100 * row) + " ";
+    return rows;
+  };
+  values[0] = 255;
+  rowRevisions[0] = page->revision = 1;
+  Shoot(paint);
+  EXPECT_EQ(firstColumn(), "f00 00f 00f 00f ");
+
+  // Rows 1 and 3 changed in two revisions, and row 2 between them is sent with them. Row 0 is not sent,
+  // though its bytes changed: the proof that the page is not sent whole.
+  values[3] = values[6] = values[9] = 255;
+  values[0] = 0;
+  rowRevisions[1] = 2;
+  rowRevisions[3] = page->revision = 3;
+  Shoot(paint);
+  EXPECT_EQ(firstColumn(), "f00 f00 f00 f00 ");
+}
+
 TEST_F(DisplayTest, SpritesComeFromTheAtlasOrFromCheckedBytes) {
   const Sprite shadow = Sprite::Find("battle/shadow");
   EXPECT_EQ(shadow.Size(), Vec2(72, 28));
