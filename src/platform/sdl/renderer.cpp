@@ -1,9 +1,11 @@
 #include "platform/sdl/renderer.h"
 
 #include <bit>
+#include <fstream>
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "platform/core/frame_clock.h"
 #include "platform/core/log.h"
@@ -23,6 +25,10 @@ constexpr int64_t MAX_IDLE_FRAMES = int64_t{60} * Time::FRAMES_PER_SECOND;
 /// A frame that makes this much of textures gives the heap back first.
 constexpr size_t LARGE_PICTURE_BYTES = 1 << 20;
 constexpr int MAX_TEXTURE_SIDE = 4096;
+/// Frames that make no texture trim the heap only when it has grown this much since it settled after the
+/// last trim: the small allocations between frames split the blocks that the driver frees, so that it takes
+/// new ones, and a battle would otherwise grow by 12 MiB between two texture frames.
+constexpr size_t HEAP_GROWTH_BYTES = 4 << 20;
 
 enum EAttribute : GLuint { position, uv, color };
 
@@ -100,6 +106,14 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 size_t BytesOf(Pixels size) { return sizeof(Rgba) * size.x * size.y; }
 
+/// The process's resident memory, or none where the system does not say.
+size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
 }  // namespace
 
 Renderer::Surface::Surface(Pixels size, const void* pixels, EKind kind)
@@ -143,7 +157,7 @@ Renderer::Renderer()
   // All three programs are linked, and the compiler's own state (6.5 MiB of heap with llvmpipe) would
   // otherwise stay for as long as the context. Given back at once, while the heap holds little else.
   glReleaseShaderCompiler();
-  malloc_trim(0);
+  Trim();
   GLuint buffer = 0;
   glGenBuffers(1, &buffer);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -347,7 +361,7 @@ void Renderer::MakeRoomFor(const DrawList& list) {
   // The heap still holds what it freed since the last trim (the dropped textures, and each drawn frame's
   // target, split by small allocations): given back before a large picture is decoded, it is not held
   // beside it. Small ones, such as a capture made again every frame, are not worth a trim.
-  if (bytes >= LARGE_PICTURE_BYTES) malloc_trim(0);
+  if (bytes >= LARGE_PICTURE_BYTES) Trim();
 }
 
 void Renderer::MakeRoom(size_t more) {
@@ -362,14 +376,28 @@ void Renderer::MakeRoom(size_t more) {
   }
 }
 
+void Renderer::Trim() {
+  malloc_trim(0);
+  settledResident = 0;
+}
+
+bool Renderer::HasHeapGrown() {
+  // Where the heap settles is read a frame after the trim, when the pages of the frame's bins that the trim
+  // gave back have been taken again: a frame that draws the same as the last never trims.
+  const size_t resident = ResidentBytes();
+  if (!settledResident) settledResident = resident;
+  return resident > settledResident + HEAP_GROWTH_BYTES;
+}
+
 void Renderer::EndFrame() {
   std::erase_if(residents, [this](const auto& entry) {
     return entry.second.texture.expired() || frame - entry.second.lastUsedFrame > MAX_IDLE_FRAMES;
   });
   MakeRoom(0);
   // A texture that is made or replaced frees pictures and surfaces by the megabyte, which the allocator would
-  // otherwise keep: twice the memory after a dungeon. Such frames are rare and already slow.
-  if (std::exchange(hasFilled, false)) malloc_trim(0);
+  // otherwise keep: twice the memory after a dungeon. Such frames are rare and already slow. Others trim only
+  // once the heap has grown well beyond where it settled.
+  if (std::exchange(hasFilled, false) || HasHeapGrown()) Trim();
   ++frame;
 }
 

@@ -96,6 +96,10 @@ class Renderer {
   void MakeRoomFor(const DrawList& list);
   /// Drops textures not used in this frame, oldest first, while they and `more` bytes exceed the budget.
   void MakeRoom(size_t more);
+  /// Gives the heap's free pages back.
+  void Trim();
+  /// Whether the resident memory has grown well beyond where it settled after the last trim.
+  bool HasHeapGrown();
   void EndFrame();
 
   uint32_t plainProgram, texturedProgram, blurProgram;
@@ -103,6 +107,8 @@ class Renderer {
   int64_t frame = 0;
   /// Whether a texture has been made since the last frame's end.
   bool hasFilled = false;
+  /// The resident memory at the end of the first frame after the last trim, or none before it.
+  size_t settledResident = 0;
   size_t vertexBufferBytes = 0;
   /// The last picture drawn into memory, and the target that it is read from. Both are kept, since a new 2
   /// MiB block a frame leaves the heap's free blocks split by the small allocations between frames, and it
