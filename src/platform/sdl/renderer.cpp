@@ -18,9 +18,9 @@ using PackedVertex = DrawList::PackedVertex;
 
 /// Textures that the frame did not use are dropped, oldest first, while all of them together, with those that
 /// the frame is about to make, exceed the budget, and in any case after a while. It holds a battle's pictures
-/// with the dungeon map's and the battle result's (the largest frame draws about 30 MiB), so that none of
-/// them is decoded again on the way back.
-constexpr size_t TEXTURE_BUDGET_BYTES = 32 << 20;
+/// with the dungeon map's and the battle result's (the largest frame draws about 26 MiB), so that on the way
+/// back only a few small portraits and wave icons are decoded again.
+constexpr size_t TEXTURE_BUDGET_BYTES = 30 << 20;
 constexpr int64_t MAX_IDLE_FRAMES = int64_t{60} * Time::FRAMES_PER_SECOND;
 /// A frame that makes this much of textures gives the heap back first.
 constexpr size_t LARGE_PICTURE_BYTES = 1 << 20;
