@@ -48,7 +48,7 @@ class Font {
 
   // The newest page fills row by row.
   std::shared_ptr<Texture> page;
-  int pageCount = 0, rowHeight = 0;
+  int rowHeight = 0;
   Pixels cursor{};
 };
 

@@ -25,6 +25,8 @@ constexpr int64_t MAX_IDLE_FRAMES = int64_t{60} * Time::FRAMES_PER_SECOND;
 /// A frame that makes this much of textures gives the heap back first.
 constexpr size_t LARGE_PICTURE_BYTES = 1 << 20;
 constexpr int MAX_TEXTURE_SIDE = 4096;
+/// A coverage goes to the driver in strips of about this many values.
+constexpr int COVERAGE_STRIP_VALUES = 64 << 10;
 /// Frames that make no texture trim the heap only when it has grown this much since it settled after the
 /// last trim: the small allocations between frames split the blocks that the driver frees, so that it takes
 /// new ones, and a battle would otherwise grow by 12 MiB between two texture frames.
@@ -254,13 +256,25 @@ void Renderer::Fill(Resident& resident, Pixels size, std::span<const Rgba> pixel
 }
 
 void Renderer::Fill(Resident& resident, Pixels size, const Texture::Coverage& coverage) {
-  // Each value twice, which the driver keeps in two bytes and samples as four alike: the same colours as RGBA
-  // in half its memory, without a program of its own.
-  std::vector<std::array<uint8_t, 2>> pixels(coverage.values.size());
-  std::ranges::transform(coverage.values, pixels.begin(),
-                         [](uint8_t value) { return std::array{value, value}; });
-  resident.surface = std::make_unique<Surface>(size, pixels.data(), Surface::EKind::coverage);
+  resident.surface = std::make_unique<Surface>(size, nullptr, Surface::EKind::coverage);
+  Send(*resident.surface, 0, coverage.values);
   resident.isOpaque = std::ranges::all_of(coverage.values, [](uint8_t value) { return value == 255; });
+}
+
+void Renderer::Send(Surface& surface, int top, std::span<const uint8_t> values) {
+  // Each value twice, which the driver keeps in two bytes and samples as four alike: the same colours as RGBA
+  // in half its memory, without a program of its own. A strip at a time, so that a whole page is never
+  // held a second time on its way.
+  const int width = surface.size.x, stripRows = std::max(1, COVERAGE_STRIP_VALUES / width);
+  std::vector<std::array<uint8_t, 2>> pixels;
+  for (size_t first = 0; first < values.size(); first += static_cast<size_t>(stripRows) * width) {
+    const auto strip =
+        values.subspan(first, std::min(values.size() - first, static_cast<size_t>(stripRows) * width));
+    pixels.resize(strip.size());
+    std::ranges::transform(strip, pixels.begin(), [](uint8_t value) { return std::array{value, value}; });
+    surface.Update(top + static_cast<int>(first / width), static_cast<int>(strip.size() / width),
+                   pixels.data());
+  }
 }
 
 void Renderer::Update(Resident& resident, const Texture& texture) {
@@ -274,9 +288,7 @@ void Renderer::Update(Resident& resident, const Texture& texture) {
   const int width = texture.size.x, top = static_cast<int>(first - rowRevisions.begin());
   const auto changed =
       std::span(values).subspan(static_cast<size_t>(top) * width, static_cast<size_t>(last - first) * width);
-  std::vector<std::array<uint8_t, 2>> pixels(changed.size());
-  std::ranges::transform(changed, pixels.begin(), [](uint8_t value) { return std::array{value, value}; });
-  resident.surface->Update(top, static_cast<int>(last - first), pixels.data());
+  Send(*resident.surface, top, changed);
   resident.isOpaque =
       resident.isOpaque && std::ranges::all_of(changed, [](uint8_t value) { return value == 255; });
 }

@@ -1,6 +1,8 @@
 #include "platform/graphics/text.h"
 
+#include "platform/core/world.h"
 #include "platform/graphics/draw_list.h"
+#include "platform/graphics/font.h"
 #include "platform/graphics/text_layout.h"
 #include "platform/graphics/utf8.h"
 #include "support/world_test.h"
@@ -77,6 +79,16 @@ TEST_F(TextTest, UnscaledGlyphsLandOnWholePixels) {
     const Vec2 pixel = (vertex.position - list.CanvasRect().min) * list.PixelsPerUnit();
     EXPECT_LT(glm::distance(pixel, glm::round(pixel)), 0.01f);
   }
+}
+
+TEST_F(TextTest, AFullPageGivesWayToOneThatTheGlyphsStillShownAreRenderedOnto) {
+  // A text whose glyphs lay on two pages would switch textures between them, glyph by glyph.
+  Font& font = Service<Font>();
+  const Font::Glyph first = font.Render(U'鎖', 40, 0);
+  Font::Glyph last = first;
+  for (int size = 100; size < 1000 && last.page == first.page; ++size) last = font.Render(U'鎖', size, 0);
+  ASSERT_NE(last.page, first.page);
+  EXPECT_EQ(font.Render(U'鎖', 40, 0).page, last.page);
 }
 
 }  // namespace
