@@ -25,8 +25,6 @@ constexpr int64_t MAX_IDLE_FRAMES = int64_t{60} * Time::FRAMES_PER_SECOND;
 /// A frame that makes this much of textures gives the heap back first.
 constexpr size_t LARGE_PICTURE_BYTES = 1 << 20;
 constexpr int MAX_TEXTURE_SIDE = 4096;
-/// A coverage goes to the driver in strips of about this many values.
-constexpr int COVERAGE_STRIP_VALUES = 64 << 10;
 /// Frames that make no texture trim the heap only when it has grown this much since it settled after the
 /// last trim: the small allocations between frames split the blocks that the driver frees, so that it takes
 /// new ones, and a battle would otherwise grow by 12 MiB between two texture frames.
@@ -51,12 +49,17 @@ constexpr const char* PLAIN_SHADER = R"(
   varying vec4 tint;
   void main() { gl_FragColor = tint; })";
 
+/// A coverage is kept in alpha alone and sampled as white, as opaque as it says.
 constexpr const char* TEXTURED_SHADER = R"(
   precision highp float;
   uniform highp sampler2D picture;
+  uniform float isCoverage;
   varying vec2 at;
   varying vec4 tint;
-  void main() { gl_FragColor = texture2D(picture, at) * tint; })";
+  void main() {
+    vec4 sampled = texture2D(picture, at);
+    gl_FragColor = mix(sampled, sampled.aaaa, isCoverage) * tint;
+  })";
 
 constexpr const char* BLUR_SHADER = R"(
   precision highp float;
@@ -97,6 +100,11 @@ void SetUniform(GLuint program, const char* name, Vec2 value) {
   glUniform2f(glGetUniformLocation(program, name), value.x, value.y);
 }
 
+void SetUniform(GLuint program, const char* name, float value) {
+  glUseProgram(program);
+  glUniform1f(glGetUniformLocation(program, name), value);
+}
+
 void DescribeAttribute(EAttribute attribute, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(PackedVertex),
@@ -119,8 +127,8 @@ size_t ResidentBytes() {
 }  // namespace
 
 Renderer::Surface::Surface(Pixels size, const void* pixels, EKind kind)
-    : size(size), kind(kind), bytes(BytesOf(size) / (kind == EKind::coverage ? 2 : 1)) {
-  const GLenum format = kind == EKind::coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
+    : size(size), kind(kind), bytes(BytesOf(size) / (kind == EKind::coverage ? sizeof(Rgba) : 1)) {
+  const GLenum format = kind == EKind::coverage ? GL_ALPHA : GL_RGBA;
   glGenTextures(1, &texture);
   Bind();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -138,7 +146,7 @@ Renderer::Surface::~Surface() {
 void Renderer::Surface::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
 
 void Renderer::Surface::Update(int top, int rows, const void* pixels) {
-  const GLenum format = kind == EKind::coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
+  const GLenum format = kind == EKind::coverage ? GL_ALPHA : GL_RGBA;
   Bind();
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, rows, format, GL_UNSIGNED_BYTE, pixels);
 }
@@ -212,13 +220,20 @@ void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixe
     return offset + Pixels(glm::round((point * toClip + 1.0f) * 0.5f * Vec2(size)));
   };
 
+  bool isCoverage = false;
+  SetUniform(texturedProgram, "isCoverage", 0.0f);
   for (const auto& [batch, resident] : std::views::reverse(visible)) {
     const Pixels a = toPixel(batch->clip.min), b = toPixel(batch->clip.Max());
     glScissor(a.x, std::min(a.y, b.y), b.x - a.x, std::abs(b.y - a.y));
     Switch(GL_SCISSOR_TEST, glm::abs(b - a) != size);
     Switch(GL_BLEND, batch->blends || (resident && !resident->isOpaque));
     glUseProgram(resident ? texturedProgram : plainProgram);
-    if (resident) resident->surface->Bind();
+    if (resident) {
+      resident->surface->Bind();
+      if (const bool wanted = resident->surface->kind == Surface::EKind::coverage; wanted != isCoverage) {
+        glUniform1f(glGetUniformLocation(texturedProgram, "isCoverage"), isCoverage = wanted);
+      }
+    }
     glDrawArrays(GL_TRIANGLES, batch->first, batch->count);
   }
 }
@@ -256,25 +271,8 @@ void Renderer::Fill(Resident& resident, Pixels size, std::span<const Rgba> pixel
 }
 
 void Renderer::Fill(Resident& resident, Pixels size, const Texture::Coverage& coverage) {
-  resident.surface = std::make_unique<Surface>(size, nullptr, Surface::EKind::coverage);
-  Send(*resident.surface, 0, coverage.values);
+  resident.surface = std::make_unique<Surface>(size, coverage.values.data(), Surface::EKind::coverage);
   resident.isOpaque = std::ranges::all_of(coverage.values, [](uint8_t value) { return value == 255; });
-}
-
-void Renderer::Send(Surface& surface, int top, std::span<const uint8_t> values) {
-  // Each value twice, which the driver keeps in two bytes and samples as four alike: the same colours as RGBA
-  // in half its memory, without a program of its own. A strip at a time, so that a whole page is never
-  // held a second time on its way.
-  const int width = surface.size.x, stripRows = std::max(1, COVERAGE_STRIP_VALUES / width);
-  std::vector<std::array<uint8_t, 2>> pixels;
-  for (size_t first = 0; first < values.size(); first += static_cast<size_t>(stripRows) * width) {
-    const auto strip =
-        values.subspan(first, std::min(values.size() - first, static_cast<size_t>(stripRows) * width));
-    pixels.resize(strip.size());
-    std::ranges::transform(strip, pixels.begin(), [](uint8_t value) { return std::array{value, value}; });
-    surface.Update(top + static_cast<int>(first / width), static_cast<int>(strip.size() / width),
-                   pixels.data());
-  }
 }
 
 void Renderer::Update(Resident& resident, const Texture& texture) {
@@ -288,7 +286,7 @@ void Renderer::Update(Resident& resident, const Texture& texture) {
   const int width = texture.size.x, top = static_cast<int>(first - rowRevisions.begin());
   const auto changed =
       std::span(values).subspan(static_cast<size_t>(top) * width, static_cast<size_t>(last - first) * width);
-  Send(*resident.surface, top, changed);
+  resident.surface->Update(top, static_cast<int>(last - first), changed.data());
   resident.isOpaque =
       resident.isOpaque && std::ranges::all_of(changed, [](uint8_t value) { return value == 255; });
 }

@@ -28,7 +28,7 @@ class Renderer {
    public:
     enum class EKind {
       colour,
-      /// Each pixel's two bytes alike, sampled as four.
+      /// A byte a pixel, sampled as white with that opacity.
       coverage
     };
 
@@ -76,8 +76,6 @@ class Renderer {
   void Fill(Resident& resident, Pixels size, const Texture::Coverage& coverage);
   /// Sends the rows from the first to the last changed since the resident's revision.
   static void Update(Resident& resident, const Texture& texture);
-  /// Coverage values, whole rows of the surface from the top one down.
-  static void Send(Surface& surface, int top, std::span<const uint8_t> values);
   /// Sends all drawing to the target, or to the window without one. llvmpipe draws each target's commands as
   /// a scene of its own, and takes the first of its scenes that is done for the next, adding one to the pool
   /// when none is. A finished scene keeps its bins and a hold on the textures that it drew until it is taken

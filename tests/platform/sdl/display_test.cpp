@@ -156,23 +156,6 @@ TEST_F(DisplayTest, CoverageIsWhiteAsOpaqueAsEachByteSays) {
   EXPECT_EQ(At(50, 50) + At(150, 50) + At(250, 50), "00ff0000f");
 }
 
-TEST_F(DisplayTest, ACoverageTallerThanAStripArrivesWhole) {
-  // Sent in strips of 256 rows at this width: the first row, one on each side of a seam, and the last.
-  constexpr Pixels SIZE{256, 600};
-  std::vector<uint8_t> values(static_cast<size_t>(SIZE.x) * SIZE.y);
-  for (const int row : {0, 255, 256, SIZE.y - 1})
-    std::fill_n(&values[static_cast<size_t>(row) * SIZE.x], SIZE.x, 255);
-  const auto page = std::make_shared<Texture>(SIZE, Texture::Coverage{std::move(values)});
-  Shoot([&](DrawList& list) {
-    list.DrawRect(list.CanvasRect(), BLUE);
-    // A pixel of the shot for each row of the page.
-    list.DrawTexture(page, {{-128, -300}, Vec2(SIZE)}, {{0, 0}, {1, 1}}, RED);
-  });
-  std::string rows;
-  for (const int row : {0, 1, 254, 255, 256, 257, SIZE.y - 2, SIZE.y - 1}) rows += At(0, 299 - row) + " ";
-  EXPECT_EQ(rows, "f00 00f 00f f00 f00 00f 00f f00 ");
-}
-
 TEST_F(DisplayTest, ACoverageKeepingItsRowsRevisionsSendsTheRowsChangedSinceItWasDrawn) {
   const auto page = std::make_shared<Texture>(
       Pixels(3, 4), Texture::Coverage{std::vector<uint8_t>(12), std::vector<int>(4)});
