@@ -23,11 +23,10 @@ struct Bitmap {
 
   /// Nothing if the bytes are no PNG, or one of its sides is longer than `maxSide`.
   static std::optional<Bitmap> DecodePng(std::string_view bytes, int maxSide);
-  /// Whole rows from the top down, `top` the first, lent to `use` a strip at a time as they are decoded,
-  /// so that a large picture is never held whole beside what it goes to. False where DecodePng gives
-  /// nothing; `use` may have had the first strips of a damaged picture by then.
-  using RowsUse = std::function<void(Pixels size, int top, std::span<const Rgba> rows)>;
-  static bool ReadPng(std::string_view bytes, int maxSide, const RowsUse& use);
+  /// The same pixels, lent to `use` while they are decoded, for whom a copy would cost as much again. False,
+  /// and `use` not called, where DecodePng gives nothing.
+  static bool ReadPng(std::string_view bytes, int maxSide,
+                      const std::function<void(Pixels size, std::span<const Rgba> pixels)>& use);
   /// For opaque pictures. Throws if the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
 

@@ -28,7 +28,7 @@ constexpr int MAX_TEXTURE_SIDE = 4096;
 /// Frames that make no texture trim the heap only when it has grown this much since it settled after the
 /// last trim: the small allocations between frames split the blocks that the driver frees, so that it takes
 /// new ones, and a battle would otherwise grow by 12 MiB between two texture frames.
-constexpr size_t HEAP_GROWTH_BYTES = 1 << 20;
+constexpr size_t HEAP_GROWTH_BYTES = 4 << 20;
 
 enum EAttribute : GLuint { position, uv, color };
 
@@ -253,19 +253,12 @@ Renderer::Resident& Renderer::Load(const std::shared_ptr<const Texture>& texture
 }
 
 void Renderer::Fill(Resident& resident, Pixels size, const std::filesystem::path& file) {
-  // Strip by strip from the decoder, so that a large page is never held whole beside its texture.
-  bool isOpaque = true;
-  const auto fill = [&](Pixels decoded, int top, std::span<const Rgba> rows) {
-    if (top == 0) resident.surface = std::make_unique<Surface>(decoded, nullptr);
-    resident.surface->Update(top, static_cast<int>(rows.size()) / decoded.x, rows.data());
-    isOpaque = isOpaque && std::ranges::all_of(rows, [](Rgba pixel) { return pixel.a == 255; });
-  };
+  // Straight from the decoder's pixels, so that a large page is held once beside its texture, not twice.
+  const auto fill = [&](Pixels decoded, std::span<const Rgba> pixels) { Fill(resident, decoded, pixels); };
   if (!std::filesystem::exists(file) || !Bitmap::ReadPng(ReadFile(file), MAX_TEXTURE_SIDE, fill)) {
     Log::Error("Cannot read the picture {}", file.string());
     Fill(resident, size, Bitmap(Pixels(1)));
-    return;
   }
-  resident.isOpaque = isOpaque;
 }
 
 void Renderer::Fill(Resident& resident, Pixels, const Bitmap& bitmap) {
