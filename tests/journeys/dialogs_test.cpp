@@ -37,7 +37,7 @@ class Dialogs : public SharedScenesTest {
     return [=, this](bool which) { events.push_back(which ? ifTrue : ifFalse); };
   }
   void OfferForGold(int videosLeft, int paymentsLeft) {
-    Offer().Set("Title", "Message", videosLeft, 1, EUserProperty::gold, paymentsLeft, 3,
+    Offer().Set("Title", "Message", videosLeft, 1, ConfirmAdRewardDialog::EPayWith::gold, paymentsLeft, 3,
                 Note("paid", "video"));
     Offer().Enter();
     driver.Wait(1);
@@ -106,9 +106,6 @@ TEST_F(Dialogs, TheOfferFollowsAllowancesAndMeans) {
     driver.Wait(1);
   }
   EXPECT_THAT(events, IsEmpty());
-  EXPECT_THROW(Offer().Set("title", "message", 1, 1, EUserProperty::ticket, 1, 1, [](bool) {}),
-               std::invalid_argument)
-      << "only gold and diamonds pay";
 }
 
 TEST_F(Dialogs, AVideoPaysOnlyOnceItHasClosedAtItsEnd) {
@@ -192,10 +189,60 @@ TEST_F(Dialogs, FreeDiamondsAreSpentAtOnceAndPaidOnesThroughTheBackend) {
   EXPECT_EQ(Data().NumTreasureTickets(), 2);
 }
 
+TEST_F(Dialogs, APaidSpendCutOffAnywhereIsGrantedOnceOrGivenBackAsFreeDiamonds) {
+  struct Case {
+    const char* what;
+    EFault spend;  ///< On the request that takes the diamonds.
+    EFault check;  ///< On the balance read that follows a failure.
+    bool killed;   ///< Just after it was asked; or else the game quits once the spend has failed.
+    bool granted;
+    int free, paid;
+  };
+  const Case cases[] = {
+      {"answer lost, balance read", EFault::lost, EFault::none, false, true, 0, 0},
+      {"answer and balance lost", EFault::lost, EFault::lost, false, false, 10, 0},
+      {"killed once it was taken", EFault::none, EFault::none, true, false, 10, 0},
+      {"killed before it arrived", EFault::silent, EFault::none, true, false, 3, 7},
+      {"refused", EFault::unreachable, EFault::none, false, false, 3, 7},
+  };
+  const auto balance = [] {
+    int held = -1;
+    BackendManager::Instance().SubtractDiamonds(0, [&](int value) { held = value; });
+    AwaitBackend();
+    return held;
+  };
+  options.isDebugBuild = true;  // Only a developer's backend hands out diamonds.
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    QuitAndReboot();
+    if (const int wanted = 7 - balance(); wanted > 0) BackendManager::Instance().AddDiamonds(wanted);
+    Data().Diamonds().Set(3, 7);
+    const int tickets = Data().NumTreasureTickets();
+    DiamondManager::Instance().ConsumeAsync(10, [] { ++Data().NumTreasureTickets(); });
+    game->Backend().SetFault("/v1/currency", test.spend);  // The first balance read has gone already.
+    driver.AwaitUntil([] { return Data().PendingSpend().amount == 7; }, "the note of the spend");
+    game->Backend().SetFault("/v1/currency", test.check);
+    if (test.killed) {
+      Boot();
+    } else {
+      AwaitBackend();
+      driver.Wait(1);
+      EXPECT_EQ(driver.IsVisible("CommonDialog/Message"), !test.granted);
+      QuitAndReboot();
+    }
+    AwaitBackend();
+    EXPECT_EQ(Data().NumTreasureTickets(), tickets + test.granted);
+    EXPECT_EQ(Data().Diamonds().FreeNum(), test.free);
+    EXPECT_EQ(Data().Diamonds().PaidNum(), test.paid);
+    EXPECT_EQ(balance(), test.paid);
+    EXPECT_EQ(Data().PendingSpend().amount, 0);
+  }
+}
+
 TEST_F(Dialogs, AFailedSpendChangesNothingAndItsErrorOutlastsTheOffer) {
   game->Backend().SetFault("/v1/currency", EFault::unreachable);
   Data().Diamonds().Set(3, 7);
-  Offer().Set("Title", "Message", 0, 0, EUserProperty::diamond, 0, 0,
+  Offer().Set("Title", "Message", 0, 0, ConfirmAdRewardDialog::EPayWith::diamond, 0, 0,
               [&](bool) { DiamondManager::Instance().ConsumeAsync(10, Note("granted")); });
   Offer().Enter();
   driver.Tap("Pay");

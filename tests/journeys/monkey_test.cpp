@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
@@ -157,10 +158,13 @@ class Monkey : public JourneyTest {
     if (faultUntil > frame) return;
     ++numFaults;
     faultPath = PATHS[static_cast<size_t>(Chance(static_cast<int>(PATHS.size())))];
-    const EFault fault = Chance(2) ? EFault::unreachable : EFault::silent;
+    // At once; silently, until the time limit; or after the backend has acted, with the answer lost.
+    constexpr std::array FAULTS = {std::pair{EFault::unreachable, "at once"},
+                                   std::pair{EFault::silent, "silently"},
+                                   std::pair{EFault::lost, "on the way back"}};
+    const auto [fault, how] = FAULTS[static_cast<size_t>(Chance(static_cast<int>(FAULTS.size())))];
     const int frames = 1 + Chance(20 * Time::FRAMES_PER_SECOND);
-    Remember(fmt::format("fail {:?} {} for {} frames", faultPath,
-                         fault == EFault::silent ? "silently" : "at once", frames));
+    Remember(fmt::format("fail {:?} {} for {} frames", faultPath, how, frames));
     game->Backend().SetFault(faultPath, fault);
     faultUntil = frame + frames + FAULT_ECHO_FRAMES;
   }

@@ -119,6 +119,7 @@ TEST_P(Operations, BalancesStayInRangeAndOnlyDevelopersAdd) {
   EXPECT_EQ(Call<int>(&Game::SubtractCurrency, "GM", 51).error, "insufficientFunds");
   EXPECT_EQ(Call<int>(&Game::SubtractCurrency, "GL", 1).error, "insufficientFunds");
   EXPECT_EQ(*Call<int>(&Game::SubtractCurrency, "GM", 20), 30);
+  EXPECT_EQ(*Call<int>(&Game::SubtractCurrency, "GM", 0), 30) << "subtracting nothing reads the balance";
   EXPECT_EQ(*Call<int>(&Game::SubtractCurrency, "GM", 30), 0);
 }
 

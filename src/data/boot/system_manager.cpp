@@ -1,6 +1,7 @@
 #include "data/boot/system_manager.h"
 
 #include "data/backend/backend_manager.h"
+#include "data/backend/paid_diamonds.h"
 #include "data/dialogs/common_dialog_manager.h"
 #include "data/dialogs/dialog_frame.h"
 #include "data/save/save_data.h"
@@ -69,6 +70,7 @@ Task<> SystemManager::LogIn() {
   });
   if (!loggedIn) co_return co_await OnBackendError();
   Log::Info("Logged in to the backend");
+  PaidDiamonds::Settle();
 
   if (SaveData::Instance().NeedsBackup()) SaveData::Instance().SaveBackup();
   const Task<> clockSet = InitTime();

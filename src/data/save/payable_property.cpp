@@ -43,4 +43,10 @@ bool PayableProperty::Consume(int amount) {
   return true;
 }
 
+int PayableProperty::MakeFree(int amount) {
+  const int moved = std::clamp(amount, 0, std::max(paidNum, 0));
+  Set(SaturatingAdd(freeNum, moved), paidNum - moved);
+  return moved;
+}
+
 }  // namespace Chainkeep

@@ -26,6 +26,8 @@ class PayableProperty {
   void Set(int free, int paid);
   /// Spends the free part first. False, with nothing spent, if there is too little.
   bool Consume(int amount);
+  /// Moves up to `amount` of the paid part to the free part, the total staying; returns how many moved.
+  int MakeFree(int amount);
 
  private:
   int freeNum = 0;

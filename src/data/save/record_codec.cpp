@@ -113,6 +113,8 @@ void Validate(const SaveDataLocalOnly& record) {
   for (const EveryonesTowerEnemyData& opponent : record.everyonesTowerPlayerDatas) Validate(opponent);
   Validate(record.everyonesTowerPlayerDataForSending);
   for (const FirstDeck& deck : record.firstDecks) std::ranges::for_each(deck.cards, RequireKindOrNone);
+  RequireRange("a pending spend", record.pendingPaidSpend.amount, 0, INT_LIMIT);
+  RequireRange("the balance before it", record.pendingPaidSpend.backendBefore, 0, INT_LIMIT);
 }
 
 }  // namespace

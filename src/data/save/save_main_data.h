@@ -23,6 +23,13 @@ struct DataAsCurrencies {
 };
 CHAINKEEP_RECORD(DataAsCurrencies, golds, diamonds)
 
+/// A spend of paid diamonds that the backend has been asked for and the record has not taken yet.
+struct PendingPaidSpend {
+  int amount = 0;         ///< None is pending while it is 0.
+  int backendBefore = 0;  ///< The backend's balance, read just before it was asked.
+};
+CHAINKEEP_RECORD(PendingPaidSpend, amount, backendBefore)
+
 /// The part of the save record that is also copied to the backend.
 struct SaveDataBackedUp {
   /// With a new GUID and this build's version, but no fighter records yet.
@@ -84,12 +91,14 @@ struct SaveDataLocalOnly {
   std::int64_t nextResetUnixTime = 0;
   std::array<FirstDeck, MAX_FIRST_DECK> firstDecks;
   std::vector<DailyQuestSaveData> dailyQuestSaveDatas;
+  PendingPaidSpend pendingPaidSpend;
 };
 CHAINKEEP_RECORD(SaveDataLocalOnly, saveDateTimeString, playerName, confirmTerms, playTime, currDungeon,
                  readNews, storeDaily, autoBattle, basicDungeonStatus, everyonesTowerDungeonStatus,
                  everyonesTowerPlayerDatas, everyonesTowerStatus, everyonesTowerPlayerDataForSending,
                  countDailyStoreResetByAds, countDailyStoreResetByCoins, countDailyRestoreStaminaByAds,
-                 dungeonStartBonus, currentStamina, nextResetUnixTime, firstDecks, dailyQuestSaveDatas)
+                 dungeonStartBonus, currentStamina, nextResetUnixTime, firstDecks, dailyQuestSaveDatas,
+                 pendingPaidSpend)
 
 /// All that lasts of a player's game. The accessors hand out the fields themselves, whichever part holds
 /// them: `SaveData::Data().TotalExp() += gain`. Nothing here saves; that is SaveData's job.
@@ -146,6 +155,7 @@ struct SaveMainData {
   int& CurrentStamina() { return localOnly.currentStamina; }
   auto& FirstDecks() { return localOnly.firstDecks; }
   auto& DailyQuestSaveDatas() { return localOnly.dailyQuestSaveDatas; }
+  PendingPaidSpend& PendingSpend() { return localOnly.pendingPaidSpend; }
 
   SaveDataBackedUp backedUp;
   SaveDataLocalOnly localOnly;

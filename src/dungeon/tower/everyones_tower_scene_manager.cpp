@@ -152,8 +152,8 @@ void EveryonesTowerSceneManager::OfferAnotherPlay() {
   };
   ConfirmAdRewardDialog& dialog = ConfirmAdRewardDialog::Instance();
   dialog.Set(Tova::GetText("ad_title_everyones_tower_play"), Tova::GetText("ad_msg_everyones_tower_play"),
-             Day().todaysChallengeCountByAds, MAX_DAILY_EVERYONES_TOWER_BY_ADS, EUserProperty::diamond, 0, 0,
-             onAnswer);
+             Day().todaysChallengeCountByAds, MAX_DAILY_EVERYONES_TOWER_BY_ADS,
+             ConfirmAdRewardDialog::EPayWith::diamond, 0, 0, onAnswer);
   dialog.Enter();
 }
 

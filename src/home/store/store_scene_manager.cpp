@@ -58,8 +58,9 @@ void StoreSceneManager::OnClickResetStoreItems() {
   SaveMainData& save = SaveData::Data();
   ConfirmAdRewardDialog& dialog = ConfirmAdRewardDialog::Instance();
   dialog.Set(Tova::GetText("reset_shop_item"), Tova::GetText("reset_shop_item_ask"),
-             save.CountDailyStoreResetByAds(), MAX_DAILY_STORE_RESET_BY_ADS, EUserProperty::gold,
-             save.CountDailyStoreResetByCoins(), MAX_DAILY_STORE_RESET_BY_COINS,
+             save.CountDailyStoreResetByAds(), MAX_DAILY_STORE_RESET_BY_ADS,
+             ConfirmAdRewardDialog::EPayWith::gold, save.CountDailyStoreResetByCoins(),
+             MAX_DAILY_STORE_RESET_BY_COINS,
              [self = Handle(*this)](bool isPaid) { self->ResetLineup(isPaid); });
   dialog.Enter();
 }

@@ -47,7 +47,7 @@ void ShowRestoreStaminaDialog() {
   dialog.Set(Tova::GetText("buy_stamina"),
              GetTextWith("buy_stamina_ask", PURCHASE_STAMINA_AMOUNT, LocalResetHour()),
              SaveData::Data().CountDailyRestoreStaminaByAds(), MAX_DAILY_RESTORE_STAMINA_BY_ADS,
-             EUserProperty::diamond, 0, 0, OnRestoreChosen);
+             ConfirmAdRewardDialog::EPayWith::diamond, 0, 0, OnRestoreChosen);
   dialog.Enter();
 }
 

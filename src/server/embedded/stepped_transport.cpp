@@ -7,6 +7,9 @@ void SteppedTransport::Send(RequestId id, HttpRequest request) {
     case EFault::none:
       due.emplace(frame + DELAY_FRAMES, Answer{id, service.Handle(request)});
       break;
+    case EFault::lost:
+      service.Handle(request);
+      [[fallthrough]];
     case EFault::unreachable:
       due.emplace(frame + DELAY_FRAMES, Answer{id, {HttpResponse::NO_ANSWER, "Couldn't connect to server"}});
       break;

@@ -14,6 +14,7 @@ class SteppedTransport final : public ITransport {
     none,
     unreachable,  ///< The request fails after the usual delay.
     silent,       ///< Nothing comes back, until the time limit ends the wait.
+    lost,         ///< The service acts on the request, but the answer is lost: it fails as unreachable does.
   };
 
   static constexpr int DELAY_FRAMES = 2;
@@ -25,7 +26,7 @@ class SteppedTransport final : public ITransport {
   std::vector<Answer> Poll() override;
 
   /// Holds from now on for requests whose path begins so ("" for all); the longest match counts. A request
-  /// with a fault never reaches the service.
+  /// with a fault but `lost` never reaches the service.
   void SetFault(std::string pathPrefix, EFault fault) { faults[std::move(pathPrefix)] = fault; }
   /// For an Operator to work on.
   BackendService& Backend() { return service; }

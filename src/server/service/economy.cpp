@@ -7,9 +7,10 @@ namespace {
 
 constexpr int MAX_INVENTORY_ITEMS = 1000;
 
+/// Subtracting nothing is allowed: it reads the balance.
 Json ChangeBalance(const Call& call, std::int64_t sign) {
   const std::string& currency = call.body["currency"].Name();
-  const std::int64_t change = sign * call.body["amount"].Int(1);
+  const std::int64_t change = sign * call.body["amount"].Int(sign > 0 ? 1 : 0);
   if (!call.db.Integer("SELECT 1 FROM currencies WHERE id = ?", {currency})) {
     throw Refusal(EStatus::notFound, "unknownCurrency", "There is no such currency");
   }

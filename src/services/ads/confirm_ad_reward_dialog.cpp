@@ -28,7 +28,7 @@ void ConfirmAdRewardDialog::doAwake() {
 }
 
 void ConfirmAdRewardDialog::Set(std::string title, std::string message, int countAdReward, int maxAdReward,
-                                EUserProperty payWith, int countPropertyReward, int maxPropertyReward,
+                                EPayWith payWith, int countPropertyReward, int maxPropertyReward,
                                 RewardCallback onReward) {
   Begin(std::move(title), payWith, std::move(onReward), {});
   parts.contentText.SetText(std::move(message));
@@ -41,7 +41,7 @@ void ConfirmAdRewardDialog::Set(std::string title, std::string message, int coun
 
 void ConfirmAdRewardDialog::SetCountDown(std::string title, int count, RewardCallback onReward,
                                          ExitCallback onExit) {
-  Begin(std::move(title), EUserProperty::gold, std::move(onReward), std::move(onExit));
+  Begin(std::move(title), EPayWith::gold, std::move(onReward), std::move(onExit));
   ShowAllowance(parts.countAdRewardText, 0, 0);
   ShowAllowance(parts.countPropertyRewardText, 0, 0);
   parts.adButton.SetInteractable(true);
@@ -49,26 +49,23 @@ void ConfirmAdRewardDialog::SetCountDown(std::string title, int count, RewardCal
   countDownDisposer = Spawn(offer, CountDown(count));
 }
 
-void ConfirmAdRewardDialog::Begin(std::string title, EUserProperty payWith, RewardCallback onReward,
+void ConfirmAdRewardDialog::Begin(std::string title, EPayWith payWith, RewardCallback onReward,
                                   ExitCallback onExit) {
-  // Only gold and diamonds have a price here; no offer is paid in tickets or stamina, so asking for one is
-  // the caller's fault, refused before anything is shown.
-  if (payWith != EUserProperty::gold && payWith != EUserProperty::diamond) {
-    throw std::invalid_argument("Not implemented yet");
-  }
   offer.Renew();
   rewardCallback = std::move(onReward);
   exitCallback = std::move(onExit);
   property = payWith;
   isRewarded = false;
 
-  const int price = property == EUserProperty::gold ? NUM_COINS_FOR_AD_REWARD : NUM_DIAMONDS_FOR_AD_REWARD;
+  const bool isGold = property == EPayWith::gold;
+  const int price = isGold ? NUM_COINS_FOR_AD_REWARD : NUM_DIAMONDS_FOR_AD_REWARD;
   parts.titleText.SetText(std::move(title));
   parts.propertyPriceText.SetText(std::to_string(price));
   parts.propertyButton.SetInteractable(PropertyTotal() >= price);
   parts.currentPropertyAmount.SetNumber(PropertyTotal());
   for (Image* icon : {&parts.propertyImage, &parts.currentPropertyImage}) {
-    icon->SetSprite(Parameters::Instance().GetPropertyIcon(property));
+    icon->SetSprite(
+        Parameters::Instance().GetPropertyIcon(isGold ? EUserProperty::gold : EUserProperty::diamond));
   }
 }
 
@@ -79,7 +76,7 @@ void ConfirmAdRewardDialog::ShowCountDown(bool show) {
 
 int ConfirmAdRewardDialog::PropertyTotal() const {
   SaveMainData& save = SaveData::Data();
-  return (property == EUserProperty::gold ? save.Golds() : save.Diamonds()).TotalNum();
+  return (property == EPayWith::gold ? save.Golds() : save.Diamonds()).TotalNum();
 }
 
 Task<> ConfirmAdRewardDialog::CountDown(int count) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "data/kinds/reward_kinds.h"
 #include "framework/core/singleton.h"
 
 namespace Chainkeep {
@@ -21,6 +20,8 @@ class SlideNumberEffectController;
 /// player chose to pay.
 class ConfirmAdRewardDialog final : public Tova::SingletonComponent<ConfirmAdRewardDialog> {
  public:
+  /// What an offer has a price in. No offer is paid in tickets or stamina.
+  enum class EPayWith { gold, diamond };
   using RewardCallback = std::function<void(bool paid)>;
   using ExitCallback = std::function<void(bool rewarded)>;
 
@@ -36,8 +37,8 @@ class ConfirmAdRewardDialog final : public Tova::SingletonComponent<ConfirmAdRew
 
   explicit ConfirmAdRewardDialog(Parts parts) : parts(parts) {}
 
-  /// The counts are of uses left today, and a maximum of 0 hides its count. Gold or diamonds pay.
-  void Set(std::string title, std::string message, int countAdReward, int maxAdReward, EUserProperty payWith,
+  /// The counts are of uses left today, and a maximum of 0 hides its count.
+  void Set(std::string title, std::string message, int countAdReward, int maxAdReward, EPayWith payWith,
            int countPropertyReward, int maxPropertyReward, RewardCallback onReward);
   /// An offer for gold that lapses `count` seconds from now.
   void SetCountDown(std::string title, int count, RewardCallback onReward, ExitCallback onExit);
@@ -55,7 +56,7 @@ class ConfirmAdRewardDialog final : public Tova::SingletonComponent<ConfirmAdRew
 
  private:
   void doAwake() override;
-  void Begin(std::string title, EUserProperty payWith, RewardCallback onReward, ExitCallback onExit);
+  void Begin(std::string title, EPayWith payWith, RewardCallback onReward, ExitCallback onExit);
   void ShowCountDown(bool show);
   int PropertyTotal() const;
   /// Gives the one answer of this showing.
@@ -68,7 +69,7 @@ class ConfirmAdRewardDialog final : public Tova::SingletonComponent<ConfirmAdRew
   Subscription countDownDisposer;
   /// Ends when the offer is closed or replaced.
   Lifetime offer;
-  EUserProperty property = EUserProperty::gold;
+  EPayWith property = EPayWith::gold;
   bool isRewarded = false;
   Subject<> adWatched, propertyConsumed;
 };

@@ -1,6 +1,6 @@
 #include "services/economy/diamond_manager.h"
 
-#include "data/backend/backend_manager.h"
+#include "data/backend/paid_diamonds.h"
 #include "data/dialogs/common_dialog_manager.h"
 #include "data/save/save_data.h"
 #include "framework/core/message_database.h"
@@ -25,7 +25,7 @@ void DiamondManager::ConsumeAsync(int amount, std::function<void()> onSuccess,
   }
 
   LoadingSceneManager::Instance().Enter(0, LoadingSceneManager::EType::connecting);
-  const auto settled = [spend](int) {
+  const auto settled = [spend] {
     spend();
     LoadingSceneManager::Instance().Exit();
     SaveData::TrySaveMain();
@@ -37,7 +37,7 @@ void DiamondManager::ConsumeAsync(int amount, std::function<void()> onSuccess,
     dialog.EnterOkDialog();
     if (onFailed) onFailed(error.message);
   };
-  BackendManager::Instance().SubtractDiamonds(amount - diamonds.FreeNum(), settled, refused);
+  PaidDiamonds::Take(amount - diamonds.FreeNum(), settled, refused);
 }
 
 }  // namespace Chainkeep

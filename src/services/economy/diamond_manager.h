@@ -7,8 +7,8 @@
 
 namespace Chainkeep {
 
-/// Spends diamonds. Free ones are settled on the device at once; paid ones first at the backend, behind the
-/// connecting overlay, and a failure there opens a dialog and spends nothing.
+/// Spends diamonds. Free ones are settled on the device at once; paid ones first at the backend
+/// (PaidDiamonds), behind the connecting overlay, and a failure there opens a dialog and spends nothing.
 class DiamondManager : public Tova::Singleton<DiamondManager> {
  public:
   /// `onSuccess` runs before the save, so what it grants is stored together with the spending. Either
