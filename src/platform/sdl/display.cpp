@@ -35,6 +35,18 @@ void SetIcon(SDL_Window* window) {
   if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
+/// The size, shrunk if need be to fit the usable part of the first display with room for the window's frame,
+/// in the same shape: a laptop's screen is often less than 960 high.
+Pixels FitOnDisplay(Pixels size) {
+  constexpr float ROOM_FOR_FRAME = 0.92f;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+  const float scale =
+      std::min({1.f, ROOM_FOR_FRAME * static_cast<float>(usable.w) / static_cast<float>(size.x),
+                ROOM_FOR_FRAME * static_cast<float>(usable.h) / static_cast<float>(size.y)});
+  return glm::max(Pixels(glm::round(Vec2(size) * scale)), MIN_WINDOW_SIZE);
+}
+
 }  // namespace
 
 Display::Display(const std::string& title, Pixels size, bool offscreen) : video(StartVideo(offscreen)) {
@@ -46,6 +58,7 @@ Display::Display(const std::string& title, Pixels size, bool offscreen) : video(
     SDL_GL_SetAttribute(channel, 8);
   }
 
+  if (!offscreen) size = FitOnDisplay(size);
   SDL_Window* opened =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
