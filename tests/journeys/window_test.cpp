@@ -12,7 +12,9 @@ namespace {
 /// An X server of its own, which is this process's display while it lives.
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  explicit VirtualDisplay(std::string_view screen = "1280x1024")
+      : server(popen(fmt::format("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 {}x24", screen).c_str(),
+                     "r")) {
     int number = 0;
     if (std::fscanf(server, "%d %d", &processId, &number) != 2) throw std::runtime_error("cannot start Xvfb");
     setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
@@ -24,7 +26,7 @@ class VirtualDisplay {
   }
 
  private:
-  FILE* server = popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24", "r");
+  FILE* server;
   int processId = 0;
 };
 
@@ -77,6 +79,22 @@ TEST_F(WindowTest, RealMouseKeysAndResizingReachTheGame) {
   std::raise(SIGTERM);
   game->Step();
   EXPECT_TRUE(Service<Device>().IsQuitting());
+}
+
+class LowScreenTest : private VirtualDisplay, public JourneyTest {
+ protected:
+  LowScreenTest() : VirtualDisplay("1366x768") {}
+};
+
+TEST_F(LowScreenTest, TheWindowOpensSmallerInTheSameShape) {
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  options.headless = false;
+  options.scene = "Empty";
+  options.prepare = [](Scenes& scenes) {
+    scenes.Register("Empty", [](Node& scene) { scene.Add<Canvas>(); });
+  };
+  Launch();
+  EXPECT_EQ(Service<Screen>().WindowSize(), Pixels(405, 720)) << "768 high, less room for the window's frame";
 }
 
 }  // namespace

@@ -38,12 +38,11 @@ void SetIcon(SDL_Window* window) {
 /// The size, shrunk if need be to fit the usable part of the first display with room for the window's frame,
 /// in the same shape: a laptop's screen is often less than 960 high.
 Pixels FitOnDisplay(Pixels size) {
-  constexpr float ROOM_FOR_FRAME = 0.92f;
+  constexpr Pixels ROOM_FOR_FRAME{16, 48};
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
-  const float scale =
-      std::min({1.f, ROOM_FOR_FRAME * static_cast<float>(usable.w) / static_cast<float>(size.x),
-                ROOM_FOR_FRAME * static_cast<float>(usable.h) / static_cast<float>(size.y)});
+  const Vec2 room = Vec2(Pixels(usable.w, usable.h) - ROOM_FOR_FRAME) / Vec2(size);
+  const float scale = std::min({1.f, room.x, room.y});
   return glm::max(Pixels(glm::round(Vec2(size) * scale)), MIN_WINDOW_SIZE);
 }
 
