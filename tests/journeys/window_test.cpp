@@ -16,7 +16,8 @@ class VirtualDisplay {
       : server(popen(fmt::format("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 {}x24", screen).c_str(),
                      "r")) {
     int number = 0;
-    if (std::fscanf(server, "%d %d", &processId, &number) != 2) throw std::runtime_error("cannot start Xvfb");
+    if (!server || std::fscanf(server, "%d %d", &processId, &number) != 2)
+      throw std::runtime_error("cannot start Xvfb");
     setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
   }
   ~VirtualDisplay() {
