@@ -231,7 +231,8 @@ void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixe
     if (resident) {
       resident->surface->Bind();
       if (const bool wanted = resident->surface->kind == Surface::EKind::coverage; wanted != isCoverage) {
-        glUniform1f(glGetUniformLocation(texturedProgram, "isCoverage"), isCoverage = wanted);
+        isCoverage = wanted;
+        glUniform1f(glGetUniformLocation(texturedProgram, "isCoverage"), isCoverage ? 1.0f : 0.0f);
       }
     }
     glDrawArrays(GL_TRIANGLES, batch->first, batch->count);
