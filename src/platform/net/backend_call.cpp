@@ -1,5 +1,7 @@
 #include "platform/net/backend_call.h"
 
+#include <random>
+
 #include <nlohmann/json.hpp>
 
 namespace Chainkeep {
@@ -11,6 +13,19 @@ constexpr std::size_t MAX_MESSAGE_BYTES = 256;
 
 HttpRequest PostRequest(std::string path, const Wire::Json& body) {
   return {.path = std::move(path), .body = Wire::Dump(body)};
+}
+
+HttpRequest ChangeRequest(std::string path, const Wire::Json& body) {
+  HttpRequest request = PostRequest(std::move(path), body);
+  request.idempotencyKey = NewIdempotencyKey();
+  return request;
+}
+
+std::string NewIdempotencyKey() {
+  std::random_device entropy;
+  std::string key;
+  for (int word = 0; word < 4; ++word) key += fmt::format("{:08x}", entropy());
+  return key;
 }
 
 std::string ReadToken(const Wire::Value& answer) { return answer["token"].Name(); }
@@ -55,10 +70,11 @@ BackendConnection::Reply ExpectJson(std::string path, std::function<void(const W
   };
 }
 
-void CallAsPlayer(BackendConnection& connection, const std::string& path, const Wire::Json& body,
-                  OnBackendResult<> onResult, OnBackendError onError) {
-  connection.SendAsPlayer(PostRequest(path, body),
-                          ExpectJson(path, {}, std::move(onResult), std::move(onError)));
+void CallAsPlayer(BackendConnection& connection, HttpRequest request, OnBackendResult<> onResult,
+                  OnBackendError onError) {
+  std::string path = request.path;
+  connection.SendAsPlayer(std::move(request),
+                          ExpectJson(std::move(path), {}, std::move(onResult), std::move(onError)));
 }
 
 }  // namespace Chainkeep

@@ -10,6 +10,12 @@
 namespace Chainkeep {
 
 HttpRequest PostRequest(std::string path, const Wire::Json& body);
+/// The same for a call that changes something: it carries a new idempotency key, so that it is sent once and
+/// carried out once.
+HttpRequest ChangeRequest(std::string path, const Wire::Json& body);
+/// 128 bits from the system's entropy, in hexadecimal. Never from a seeded generator: two runs with the same
+/// seed must not send the same key, or the backend would take the second run's change for the first's.
+std::string NewIdempotencyKey();
 /// The token in an answer to a login. Throws Wire::Error if it is not fit for a header.
 std::string ReadToken(const Wire::Value& answer);
 std::optional<std::string> TokenOf(const HttpResponse& response);
@@ -31,15 +37,16 @@ BackendConnection::Reply Expect(std::string path, Decode decode, OnBackendResult
 
 /// A whole call as the logged-in player.
 template <class T, class Decode>
-void CallAsPlayer(BackendConnection& connection, const std::string& path, const Wire::Json& body,
-                  Decode decode, OnBackendResult<T> onResult, OnBackendError onError) {
-  connection.SendAsPlayer(PostRequest(path, body),
-                          Expect(path, decode, std::move(onResult), std::move(onError)));
+void CallAsPlayer(BackendConnection& connection, HttpRequest request, Decode decode,
+                  OnBackendResult<T> onResult, OnBackendError onError) {
+  std::string path = request.path;
+  connection.SendAsPlayer(std::move(request),
+                          Expect(std::move(path), decode, std::move(onResult), std::move(onError)));
 }
 
 /// The same for a call without a result.
-void CallAsPlayer(BackendConnection& connection, const std::string& path, const Wire::Json& body,
-                  OnBackendResult<> onResult, OnBackendError onError);
+void CallAsPlayer(BackendConnection& connection, HttpRequest request, OnBackendResult<> onResult,
+                  OnBackendError onError);
 
 /// A decoder for the array `member` of an answer, from one for its items.
 template <class DecodeItem>

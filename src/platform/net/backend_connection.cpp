@@ -57,7 +57,8 @@ void BackendConnection::Deliver() {
 }
 
 void BackendConnection::SendLogin(const std::string& id, bool createAccount, Reply reply) {
-  Send(PostRequest(LOGIN_PATH, {{"customId", id}, {"createAccount", createAccount}}), std::move(reply));
+  // It may create the account, so it is a change.
+  Send(ChangeRequest(LOGIN_PATH, {{"customId", id}, {"createAccount", createAccount}}), std::move(reply));
 }
 
 void BackendConnection::Renew(Reply then) {

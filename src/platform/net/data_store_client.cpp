@@ -37,7 +37,7 @@ void DataStoreClient::Save(const StoreObject& object, OnBackendResult<std::strin
   Json body = {{"className", object.className}, {"fields", Json::object()}};
   if (!object.objectId.empty()) body["objectId"] = object.objectId;
   for (const auto& [name, value] : object.fields) body["fields"][name] = JsonOf(value);
-  CallAsPlayer(connection, "/v1/objects/save", body, ReadObjectId, onResult, onError);
+  CallAsPlayer(connection, ChangeRequest("/v1/objects/save", body), ReadObjectId, onResult, onError);
 }
 
 void DataStoreClient::Find(const StoreQuery& query, OnBackendResult<std::vector<StoreObject>> onResult,
@@ -57,7 +57,8 @@ void DataStoreClient::Find(const StoreQuery& query, OnBackendResult<std::vector<
     for (const auto& [name, value] : item["fields"].Members()) object.fields.emplace(name, ReadField(value));
     return object;
   };
-  CallAsPlayer(connection, "/v1/objects/find", body, ListOf("objects", readObject), onResult, onError);
+  CallAsPlayer(connection, PostRequest("/v1/objects/find", body), ListOf("objects", readObject), onResult,
+               onError);
 }
 
 void DataStoreClient::SignUp(const std::string& userName, const std::string& password,
@@ -78,7 +79,7 @@ void DataStoreClient::LogOut(OnBackendResult<> onResult, OnBackendError onError)
     currentUser.reset();
   };
   const auto reply = ExpectJson(path, forget, std::move(onResult), std::move(onError));
-  connection.Send({.path = path, .token = userToken, .body = "{}"},
+  connection.Send({.path = path, .token = userToken, .body = "{}", .idempotencyKey = NewIdempotencyKey()},
                   [reply, hadUser = currentUser.has_value()](const HttpResponse& response) {
                     // A session that has expired is as good as ended.
                     const bool expired = hadUser && response.status == HttpResponse::UNAUTHORIZED;
@@ -92,7 +93,7 @@ void DataStoreClient::Enter(const char* path, const std::string& userName, const
     userToken = ReadToken(answer);
     currentUser = userName;
   };
-  connection.Send(PostRequest(path, {{"userName", userName}, {"password", password}}),
+  connection.Send(ChangeRequest(path, {{"userName", userName}, {"password", password}}),
                   ExpectJson(path, remember, std::move(onResult), std::move(onError)));
 }
 

@@ -61,22 +61,23 @@ void GameBackendClient::LogIn(std::string customId, bool createAccount, OnBacken
 }
 
 void GameBackendClient::GetTime(OnBackendResult<UtcTime> onResult, OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/time", Json::object(), ReadTime, onResult, onError);
+  CallAsPlayer(connection, PostRequest("/v1/time", Json::object()), ReadTime, onResult, onError);
 }
 
 void GameBackendClient::GetTitleData(const std::vector<std::string>& keys,
                                      OnBackendResult<TextsByKey> onResult, OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/title/data", {{"keys", keys}}, ReadValues, onResult, onError);
+  CallAsPlayer(connection, PostRequest("/v1/title/data", {{"keys", keys}}), ReadValues, onResult, onError);
 }
 
 void GameBackendClient::GetTitleNews(OnBackendResult<std::vector<TitleNewsItem>> onResult,
                                      OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/title/news", Json::object(), ListOf("news", ReadNewsItem), onResult, onError);
+  CallAsPlayer(connection, PostRequest("/v1/title/news", Json::object()), ListOf("news", ReadNewsItem),
+               onResult, onError);
 }
 
 void GameBackendClient::GetContentUrl(const std::string& key, OnBackendResult<std::string> onResult,
                                       OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/content/url", {{"key", key}}, ReadUrl, onResult, onError);
+  CallAsPlayer(connection, PostRequest("/v1/content/url", {{"key", key}}), ReadUrl, onResult, onError);
 }
 
 void GameBackendClient::Download(const std::string& url, OnBackendResult<std::string> onResult,
@@ -95,63 +96,70 @@ void GameBackendClient::Download(const std::string& url, OnBackendResult<std::st
 
 void GameBackendClient::UpdatePlayerData(const TextsByKey& values, EDataPermission permission,
                                          OnBackendResult<> onResult, OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/data/set",
-               {{"values", values}, {"public", permission == EDataPermission::everyone}}, onResult, onError);
+  CallAsPlayer(connection,
+               ChangeRequest("/v1/data/set",
+                             {{"values", values}, {"public", permission == EDataPermission::everyone}}),
+               onResult, onError);
 }
 
 void GameBackendClient::GetPlayerData(const std::string& playerId, const std::vector<std::string>& keys,
                                       OnBackendResult<TextsByKey> onResult, OnBackendError onError) {
   Json body = {{"keys", keys}};
   if (!playerId.empty()) body["playerId"] = playerId;
-  CallAsPlayer(connection, "/v1/data/get", body, ReadValues, onResult, onError);
+  CallAsPlayer(connection, PostRequest("/v1/data/get", body), ReadValues, onResult, onError);
 }
 
 void GameBackendClient::AddCurrency(const std::string& currency, int amount, OnBackendResult<int> onResult,
                                     OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/currency/add", {{"currency", currency}, {"amount", amount}}, ReadBalance,
-               onResult, onError);
+  CallAsPlayer(connection, ChangeRequest("/v1/currency/add", {{"currency", currency}, {"amount", amount}}),
+               ReadBalance, onResult, onError);
 }
 
 void GameBackendClient::SubtractCurrency(const std::string& currency, int amount,
                                          OnBackendResult<int> onResult, OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/currency/subtract", {{"currency", currency}, {"amount", amount}}, ReadBalance,
-               onResult, onError);
+  CallAsPlayer(connection,
+               ChangeRequest("/v1/currency/subtract", {{"currency", currency}, {"amount", amount}}),
+               ReadBalance, onResult, onError);
 }
 
 void GameBackendClient::GetInventory(OnBackendResult<Items> onResult, OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/inventory/list", Json::object(), ListOf("items", ReadItem), onResult,
-               onError);
+  CallAsPlayer(connection, PostRequest("/v1/inventory/list", Json::object()), ListOf("items", ReadItem),
+               onResult, onError);
 }
 
 void GameBackendClient::ConsumeItem(const std::string& itemInstanceId, int count, OnBackendResult<> onResult,
                                     OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/inventory/consume", {{"itemInstanceId", itemInstanceId}, {"count", count}},
+  CallAsPlayer(connection,
+               ChangeRequest("/v1/inventory/consume", {{"itemInstanceId", itemInstanceId}, {"count", count}}),
                onResult, onError);
 }
 
 void GameBackendClient::UnlockContainer(const std::string& itemInstanceId, OnBackendResult<Items> onResult,
                                         OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/inventory/unlock", {{"itemInstanceId", itemInstanceId}},
+  CallAsPlayer(connection, ChangeRequest("/v1/inventory/unlock", {{"itemInstanceId", itemInstanceId}}),
                ListOf("items", ReadItem), onResult, onError);
 }
 
 void GameBackendClient::UpdateStatistic(const std::string& name, int value, OnBackendResult<> onResult,
                                         OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/statistics/set", {{"name", name}, {"value", value}}, onResult, onError);
+  CallAsPlayer(connection, ChangeRequest("/v1/statistics/set", {{"name", name}, {"value", value}}), onResult,
+               onError);
 }
 
 void GameBackendClient::GetLeaderboardAroundPlayer(const std::string& name, int maxEntries,
                                                    OnBackendResult<std::vector<LeaderboardEntry>> onResult,
                                                    OnBackendError onError) {
-  CallAsPlayer(connection, "/v1/statistics/around", {{"name", name}, {"limit", maxEntries}},
+  CallAsPlayer(connection, PostRequest("/v1/statistics/around", {{"name", name}, {"limit", maxEntries}}),
                ListOf("entries", ReadEntry), onResult, onError);
 }
 
 void GameBackendClient::ExecuteFunction(const std::string& name, std::string parameterJson,
                                         OnBackendResult<std::string> onResult, OnBackendError onError) {
   const std::string path = "/v1/functions/" + name;
-  connection.SendAsPlayer({.path = path, .body = std::move(parameterJson)},
-                          Expect(path, ReadJsonText, onResult, onError));
+  // A function may change anything, so each is sent as a change.
+  connection.SendAsPlayer(
+      {.path = path, .body = std::move(parameterJson), .idempotencyKey = NewIdempotencyKey()},
+      Expect(path, ReadJsonText, onResult, onError));
 }
 
 }  // namespace Chainkeep

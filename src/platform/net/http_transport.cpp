@@ -27,6 +27,12 @@ class HttpTransport::Transfer {
       : multi(multi), id(id), sent(std::move(request.body)) {
     AddHeader("Expect:");  // Saves a round trip before a large body.
     if (!request.token.empty()) AddHeader("Authorization: Bearer " + request.token);
+    if (!request.idempotencyKey.empty()) {
+      AddHeader("Idempotency-Key: " + request.idempotencyKey);
+      // libcurl sends a request again, unasked, when a connection that it reuses dies before the answer; the
+      // server may have acted on it by then. On a connection of its own, a change is sent once.
+      curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    }
     if (request.method == EHttpMethod::post) {
       AddHeader("Content-Type: application/json");
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(sent.size()));

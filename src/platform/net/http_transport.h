@@ -8,7 +8,8 @@
 namespace Chainkeep {
 
 /// Reaches a shared backend over HTTP or HTTPS. Certificates are checked and redirects are not followed, so
-/// a token goes to the named server only.
+/// a token goes to the named server only. A change, which carries an idempotency key, goes on a connection of
+/// its own, so that libcurl never sends it a second time.
 class HttpTransport final : public ITransport {
  public:
   struct Options {

@@ -16,6 +16,9 @@ struct HttpRequest {
   std::string path;   ///< From the backend's root, such as "/v1/time".
   std::string token;  ///< The session's bearer token, if any. A secret.
   std::string body;
+  /// Set on every request that changes something, and kept when that same change is sent again: the backend
+  /// carries out a change once, however often its key arrives. Empty on reads.
+  std::string idempotencyKey;
 };
 
 struct HttpResponse {
@@ -30,7 +33,8 @@ struct HttpResponse {
 };
 
 /// Carries requests to the backend, wherever that runs, without keeping the frame waiting. Every request gets
-/// exactly one answer: NO_ANSWER if the backend cannot be reached or the time limit passes.
+/// exactly one answer: NO_ANSWER if the backend cannot be reached or the time limit passes. A request with an
+/// idempotency key is sent once at most: its NO_ANSWER does not say whether the backend acted on it.
 class ITransport {
  public:
   using RequestId = std::uint64_t;

@@ -112,7 +112,7 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
     HttpRequest request{
         isGet ? EHttpMethod::get : EHttpMethod::post, message.target(),
         std::string(authorization.starts_with(BEARER) ? authorization.substr(BEARER.size()) : ""),
-        std::move(message.body())};
+        std::move(message.body()), std::string(message["Idempotency-Key"])};
     answering = true;
     deadline = Clock::time_point::max();
     listener.worker.Post(std::move(request), [self = shared_from_this(), &io = listener.io, isGet,

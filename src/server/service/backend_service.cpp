@@ -14,12 +14,16 @@ namespace {
 constexpr std::size_t SMALL_BODY_BYTES = 16 << 10;
 constexpr int ID_BYTES = 8;
 
-enum class EAccess { session, open };
+enum class EAccess {
+  read,    ///< With a session; safe to repeat.
+  change,  ///< With a session; carried out once for each idempotency key.
+  open,    ///< Without a session. The answers hold new tokens, which are not kept, so keys are not taken.
+};
 
 struct Route {
   std::string_view path;
   Json (*operation)(const Call&);
-  EAccess access = EAccess::session;
+  EAccess access = EAccess::read;
   std::size_t bodyLimit = SMALL_BODY_BYTES;
 };
 
@@ -29,22 +33,22 @@ constexpr Route ROUTES[] = {
     {"/v1/title/data", GetTitleData},
     {"/v1/title/news", GetTitleNews},
     {"/v1/content/url", GetContentUrl},
-    {"/v1/data/set", SetPlayerData, EAccess::session, 8 << 20},
+    {"/v1/data/set", SetPlayerData, EAccess::change, 8 << 20},
     {"/v1/data/get", GetPlayerData},
-    {"/v1/currency/add", AddCurrency},
-    {"/v1/currency/subtract", SubtractCurrency},
+    {"/v1/currency/add", AddCurrency, EAccess::change},
+    {"/v1/currency/subtract", SubtractCurrency, EAccess::change},
     {"/v1/inventory/list", ListInventory},
-    {"/v1/inventory/consume", ConsumeItem},
-    {"/v1/inventory/unlock", UnlockContainer},
-    {"/v1/statistics/set", SetStatistic},
+    {"/v1/inventory/consume", ConsumeItem, EAccess::change},
+    {"/v1/inventory/unlock", UnlockContainer, EAccess::change},
+    {"/v1/statistics/set", SetStatistic, EAccess::change},
     {"/v1/statistics/around", GetLeaderboard},
-    {"/v1/functions/updateAchieveData", UpdateAchieveData},
+    {"/v1/functions/updateAchieveData", UpdateAchieveData, EAccess::change},
     {"/v1/functions/getEveryonesTowerData", GetEveryonesTowerData},
-    {"/v1/objects/save", SaveObject, EAccess::session, 256 << 10},
+    {"/v1/objects/save", SaveObject, EAccess::change, 256 << 10},
     {"/v1/objects/find", FindObjects},
     {"/v1/users/signup", SignUpUser, EAccess::open},
     {"/v1/users/login", LogInUser, EAccess::open},
-    {"/v1/users/logout", LogOut},
+    {"/v1/users/logout", LogOut, EAccess::change},
 };
 
 const Route* FindRoute(std::string_view path) {
@@ -63,11 +67,19 @@ std::string Dispatch(BackendService& service, const HttpRequest& request) {
   const Route* route = FindRoute(request.path);
   if (!route) throw Refusal(EStatus::notFound, "unknownCall", "There is no such call");
   if (request.method != EHttpMethod::post) throw Refusal::WrongMethod();
-  std::string account = route->access == EAccess::session ? Authenticate(service, request.token) : "";
+  const std::string account = route->access == EAccess::open ? "" : Authenticate(service, request.token);
+  // A change that has been carried out once gets its first answer again; the record of it is made in the same
+  // transaction as the change.
+  const bool once = route->access == EAccess::change && !request.idempotencyKey.empty();
+  if (once) {
+    if (auto answer = FindAnswer(service, account, request)) return *std::move(answer);
+  }
   const Json body = Wire::Parse(request.body);
   if (!body.is_object()) throw Refusal::BadRequest("The body must be an object");
-  return Wire::Dump(
-      route->operation({service, service.Db(), request.token, std::move(account), Wire::Value(body)}));
+  std::string answer =
+      Wire::Dump(route->operation({service, service.Db(), request.token, account, Wire::Value(body)}));
+  if (once) RecordAnswer(service, account, request, answer);
+  return answer;
 }
 
 void MoveAside(const std::filesystem::path& file) {

@@ -29,6 +29,15 @@ Json SignUpUser(const Call& call);
 Json LogInUser(const Call& call);
 Json LogOut(const Call& call);
 
+// idempotency.cpp
+/// The answer to the caller's earlier change with the request's idempotency key, if one was carried out in
+/// the last 24 hours. Throws Refusal if the key is malformed or came with another request.
+std::optional<std::string> FindAnswer(BackendService& service, std::string_view account,
+                                      const HttpRequest& request);
+/// Keeps the answer to a change, in the transaction that made it, and forgets answers past their time.
+void RecordAnswer(BackendService& service, std::string_view account, const HttpRequest& request,
+                  std::string_view answer);
+
 // title.cpp
 std::optional<std::string> FindTitleData(Database& db, std::string_view key);
 void StoreTitleData(Database& db, std::string_view key, std::string_view value);

@@ -14,6 +14,7 @@ enum class EStatus {
   methodNotAllowed = 405,
   conflict = 409,
   tooLarge = 413,
+  unprocessable = 422,
   unavailable = 503,
 };
 

@@ -51,6 +51,14 @@ constexpr std::array MIGRATIONS = {R"sql(
     object INTEGER REFERENCES objects ON DELETE CASCADE, name TEXT, class TEXT NOT NULL, value NOT NULL,
     PRIMARY KEY (object, name)) WITHOUT ROWID;
   CREATE INDEX object_fields_by_value ON object_fields (class, name, value);
+)sql",
+                                   R"sql(
+  -- The answers to changes that came with an idempotency key, so that a repeat gets its answer again and
+  -- changes nothing. Fingerprint is the digest of the path and the body.
+  CREATE TABLE idempotency_keys (
+    account TEXT REFERENCES accounts, key TEXT, fingerprint TEXT NOT NULL, answer TEXT NOT NULL,
+    time INTEGER NOT NULL, PRIMARY KEY (account, key)) WITHOUT ROWID;
+  CREATE INDEX idempotency_keys_by_time ON idempotency_keys (time);
 )sql"};
 
 }  // namespace
