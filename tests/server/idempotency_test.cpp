@@ -1,9 +1,6 @@
 // Changes are carried out once, whoever sends them again: through a real proxy that loses their answers on
 // the way back between the game's transport and a real server, and at the service itself.
-#include <mutex>
-
 #include <arpa/inet.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +9,7 @@
 #include "raw_requests.h"
 #include "server/http/http_server.h"
 #include "server/operator/operator.h"
+#include "support/lossy_proxy.h"
 #include "support/temp_dir.h"
 
 namespace Chainkeep::Server {
@@ -37,99 +35,6 @@ void SendAll(int descriptor, std::string_view bytes) {
     bytes.remove_prefix(sent);
   }
 }
-
-/// Relays TCP between clients and a server, on 127.0.0.1 only. It carries each request for the chosen path
-/// through, waits until the server has answered, and then hangs up on the client without passing the answer
-/// on.
-class LossyProxy {
- public:
-  explicit LossyProxy(int serverPort) : serverPort(serverPort) {
-    sockaddr_in at{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof at;
-    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&at), size), 0);
-    EXPECT_EQ(listen(listener, 16), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&at), &size);
-    port = ntohs(at.sin_port);
-    acceptor = std::jthread([this] { Accept(); });
-  }
-
-  ~LossyProxy() {
-    shutdown(listener, SHUT_RDWR);
-    acceptor.join();
-    const std::lock_guard lock(mutex);
-    for (const int open : descriptors) shutdown(open, SHUT_RDWR);
-  }
-
-  std::string Url() const { return fmt::format("http://127.0.0.1:{}", port); }
-
-  /// From now on; empty loses nothing.
-  void LoseAnswersTo(std::string path) {
-    const std::lock_guard lock(mutex);
-    lostRequestLine = path.empty() ? "" : "POST " + path + " HTTP/1.1\r\n";
-  }
-
-  /// Each request whose answer was lost, as it came.
-  std::vector<std::string> Lost() {
-    const std::lock_guard lock(mutex);
-    return lost;
-  }
-
- private:
-  void Accept() {
-    for (int client; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-      const std::lock_guard lock(mutex);
-      relays.emplace_back([this, client] { Relay(client); });
-    }
-  }
-
-  void Relay(int client) {
-    const int server = ConnectTo(serverPort);
-    {
-      const std::lock_guard lock(mutex);
-      descriptors.push_back(client);
-      descriptors.push_back(server);
-    }
-    std::optional<std::string> losing;  // The request whose answer is to be lost, so far.
-    std::array<pollfd, 2> ends{{{client, POLLIN, 0}, {server, POLLIN, 0}}};
-    std::array<char, 1 << 16> buffer{};
-    while (poll(ends.data(), ends.size(), -1) > 0) {
-      if (ends[0].revents) {
-        const ssize_t count = read(client, buffer.data(), buffer.size());
-        if (count <= 0) break;
-        const std::string_view bytes(buffer.data(), count);
-        if (const std::lock_guard lock(mutex); !lostRequestLine.empty() && bytes.starts_with(lostRequestLine))
-          losing.emplace();
-        if (losing) losing->append(bytes);
-        SendAll(server, bytes);
-      }
-      if (ends[1].revents) {
-        const ssize_t count = read(server, buffer.data(), buffer.size());
-        if (count <= 0) break;
-        if (losing) {
-          const std::lock_guard lock(mutex);
-          lost.push_back(*std::move(losing));
-          break;
-        }
-        SendAll(client, {buffer.data(), static_cast<std::size_t>(count)});
-      }
-    }
-    const std::lock_guard lock(mutex);
-    for (const int end : {client, server}) {
-      close(end);
-      std::erase(descriptors, end);
-    }
-  }
-
-  int serverPort;
-  int port = 0;
-  int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  std::mutex mutex;
-  std::string lostRequestLine;    ///< Guarded by `mutex`.
-  std::vector<std::string> lost;  ///< Guarded by `mutex`.
-  std::vector<int> descriptors;   ///< Guarded by `mutex`.
-  std::vector<std::jthread> relays;
-  std::jthread acceptor;
-};
 
 /// The status line of the server's answer to the bytes of a request.
 std::string StatusOfAnswerTo(int serverPort, std::string_view request) {
