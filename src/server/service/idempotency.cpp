@@ -4,7 +4,7 @@
 namespace Chainkeep::Server {
 namespace {
 
-/// Long past any resending of a change: a client resends within its time limit of seconds.
+/// Long past any repeat: a client repeats a change within seconds of sending it.
 constexpr std::chrono::hours KEY_LIFE{24};
 
 /// Tells a repeat of a change from another request that carries the same key.
