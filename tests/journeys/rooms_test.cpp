@@ -90,7 +90,7 @@ class RoomsJourney : public JourneyTest {
 TEST_F(RoomsJourney, EachPickIsGrantedOnceAndSavedOnLeaving) {
   OfferOnly(card, relic);
   Win();
-  EXPECT_EQ(driver.TextOf("Header/Place"), "Windmill Meadow  7F");
+  EXPECT_EQ(driver.TextOf("Header/Place"), "Windmill Meadow  6F") << "as the map calls its room";
   EXPECT_FALSE(driver.IsVisible("Picker/Confirm"));
   const std::string takenCard = Offer(0).fighterData->ToString();
   Take(0);

@@ -271,7 +271,7 @@ TEST_F(RunJourney, LosesIsResurrectedOnceAndGivesUp) {
   driver.Expect("StageSelect/FortressHp", "1200");
   driver.Expect("TopBar/Floor", "3F");
   GiveUp();
-  driver.Expect("ReachedFloor", "Reached the 1st floor");
+  driver.Expect("ReachedFloor", "Reached the 2nd floor");  // The map's 2F, won before the loss.
   Collect();
   ExpectHome();
 }
@@ -283,6 +283,7 @@ TEST_F(RunJourney, EndsWhenTheResurrectionLapsesAndIsPaidTwiceForAVideo) {
   Fight(0, false);
   driver.Await("OverlayDialog/Pay");
   driver.Await("DungeonFinish/Receive");
+  driver.Expect("ReachedFloor", "Reached the 3rd floor");  // Lost in the map's 3F.
   const int golds = Record().Golds().TotalNum(), tickets = Record().NumTreasureTickets();
   driver.Tap("DungeonFinish/Double");
   driver.Wait(HouseAdService::VIDEO_SECONDS + 3);

@@ -49,7 +49,7 @@ void DungeonFinishSceneManager::ShowResult() {
   parts.towerIcon.Set(result.iconSprites);
   parts.dungeonText.SetText(result.dungeonName);
   parts.reachingTheFloorText.GetNode().SetActive(result.floor > 1 && !result.isComplete);
-  parts.reachingTheFloorText.SetText(GetTextWith("reaching_the_floor", result.floor - 1));
+  parts.reachingTheFloorText.SetText(GetTextWith("reaching_the_floor", result.floor));
   parts.percentageText.GetNode().SetActive(!result.isEveryonesTower);
   parts.percentageText.SetText(
       GetTextWith("attainer_rate", static_cast<int>(std::ceil(result.attainerRate * 100))));

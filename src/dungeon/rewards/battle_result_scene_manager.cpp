@@ -23,7 +23,7 @@ void BattleResultSceneManager::doAwake() {
 
 void BattleResultSceneManager::SetResult(bool isWin, bool isKnockOut) {
   DungeonManager& run = DungeonManager::Instance();
-  parts.dungeonNameText.SetText(GetTextWith("result_place", run.DungeonName(), run.Floor() + 1));
+  parts.dungeonNameText.SetText(GetTextWith("result_place", run.DungeonName(), run.Floor()));
   parts.winLoseText.SetText(isWin ? "WIN" : "LOSE");
   if (isKnockOut) run.SetRewardShuffleCount(run.RewardShuffleCount() + 1);
   const bool isLesson = IsRewardLessonFloor(run.Floor());
