@@ -182,6 +182,14 @@ TEST_P(FirstBattle, LeadsCardByCardToTheResetAndThenLetsTheEnemyPlay) {
 INSTANTIATE_TEST_SUITE_P(Taps, FirstBattle, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "AtOnce" : "AfterAWhile"; });
 
+TEST_F(FirstBattle, IsWonByBringingDownTheFortressAsItsLastLessonSays) {
+  Play();
+  ObeyWhileLessonRuns(true);
+  Screen().SetEnablePlayerAuto(1);
+  driver.AwaitUntil([] { return Rules().EndReason().has_value(); }, "the end of the battle", 400);
+  EXPECT_EQ(Rules().EndReason(), EBattleEndReason::enemyDead) << "won before the fortress fell";
+}
+
 TEST_F(FirstBattle, ALessonCutShortLeavesNothingLocked) {
   Play();
   driver.Await("Tutorial/Pointer");

@@ -115,8 +115,8 @@ TEST_F(WholeBattleTest, TheLessonsBringTheirOwnWaves) {
   EXPECT_EQ(battle.FighterManager().CountEnemyWithoutCannon(), 0);
   battle.InitEnemyAI();
   battle.SetEnablePlayerAuto(1);
-  EXPECT_EQ(FightToTheEnd(), allEnemyFightersDead);
-  EXPECT_LT(battle.Clock().Seconds(), 60);
+  EXPECT_EQ(FightToTheEnd(), enemyDead) << "the first battle's waves ran out before its fortress fell";
+  EXPECT_LT(battle.Clock().Seconds(), 120);
 
   context.isFirstBattle = false;
   context.isFighterLesson = true;
