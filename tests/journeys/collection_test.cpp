@@ -54,6 +54,8 @@ TEST_F(Collection, ALevelUpIsPaidOnceAndSavedBeforeItsShow) {
   driver.Back();
   driver.Wait(1);
   driver.Expect("FighterLevelUp/Level", "Lv.1 → Lv.2");
+  const int nextNeed = *Data().FighterLevel(horse0).NeedCards();
+  driver.Expect("FighterLevelUp/Cards", fmt::format("100 / {}", nextNeed));  // The cards left over.
 
   Boot();
   EXPECT_EQ(Data().FighterLevel(horse0).level, 1);

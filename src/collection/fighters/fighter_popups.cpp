@@ -150,10 +150,9 @@ Task<> FighterLevelUpPopup::Play(EFighterKind kind, int paidCards) {
 }
 
 void FighterLevelUpPopup::DrainCards(EFighterKind kind, int paidCards) const {
+  // The bar drains what was paid, then shows what is left towards the next level.
   parts.cardBar.SlideToProgressBarAnimation(paidCards, 0, paidCards).OnComplete([this, kind] {
-    FighterLevelData emptied = SaveData::Data().FighterLevel(kind);
-    emptied.numCards = 0;
-    parts.cardBar.SetProgressBar(emptied);
+    parts.cardBar.SetProgressBar(SaveData::Data().FighterLevel(kind));
   });
 }
 
