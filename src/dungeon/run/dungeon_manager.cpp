@@ -27,7 +27,10 @@ StageInfo MakeStage(const DungeonInfo& info, const DungeonRoomBaseData& room, in
   const bool hasOwn = IsBattle(room.stageType);
   stage.enemyName = hasOwn ? room.enemyName : info.GetEnemyName(stage.type, floor);
   const bool isRandom = !hasOwn || room.gimmickName == "random";
-  stage.gimmickName = isRandom ? Tova::CollectionExtension::Random(info.gimmicks) : room.gimmickName;
+  // From the rules' generator, so that a seed gives the same gimmicks however many fresh generators other
+  // code has made.
+  stage.gimmickName =
+      isRandom ? Tova::CollectionExtension::Random(info.gimmicks, Random::Global()) : room.gimmickName;
   stage.deck = info.MakeEnemyDeck(EnemyDatabase::Instance().Get(stage.enemyName).deckName, floor);
   return stage;
 }

@@ -4,6 +4,7 @@
 #include "dungeon/run_test.h"
 #include "dungeon/select/dungeon_information_popup.h"
 #include "dungeon/start/first_relic_draw.h"
+#include "platform/core/random.h"
 
 namespace Chainkeep {
 namespace {
@@ -33,6 +34,22 @@ TEST_F(DungeonManagerTest, ANewRunOfEveryDungeonIsStoredReadyToResume) {
       }
     }
   }
+}
+
+TEST_F(DungeonManagerTest, TheSameSeedGivesTheSameGimmicksWhateverElseMakesAFreshGenerator) {
+  const DungeonInfo& dungeon = BasicDungeonDatabase::Instance().dungeon[1];
+  const auto gimmicks = [&dungeon](int64_t seed, bool isFreshMadeFirst) {
+    Random::SeedWorld(seed);
+    if (isFreshMadeFirst) Random::Fresh();  // As a screen that the simulators lack might.
+    std::vector<std::string> names;
+    for (const auto& lane : DungeonManager::GenerateStages(dungeon)) {
+      for (const StageInfo& room : lane) names.push_back(room.gimmickName);
+    }
+    return names;
+  };
+  const std::vector<std::string> seeded = gimmicks(7, false);
+  EXPECT_EQ(gimmicks(7, true), seeded);
+  EXPECT_NE(gimmicks(8, false), seeded) << "the seed makes no difference";
 }
 
 TEST_F(DungeonManagerTest, OnlyDevelopersCanForceEveryRoomIntoABattle) {
