@@ -6,6 +6,7 @@
 #include "battle/view/fields/field_picture.h"
 #include "battle/view/fields/fields_view_manager.h"
 #include "battle/view/fields/fortress_animator.h"
+#include "battle/view/fighters/battle_fighter_view.h"
 #include "battle/view/hud/wave_view.h"
 #include "battle/view/view_test.h"
 #include "data/fighters/fighter_database.h"
@@ -118,6 +119,17 @@ TEST_F(ViewTest, FortressSinksInStepsAndShakesInBetween) {
   }
   EXPECT_THAT(sounds, ElementsAre("damageFort", "destroyFort1", "destroyFort1", "destroyFort2"));
   EXPECT_EQ(field.camera->GetNode().LocalPosition(), Vec3(0));
+}
+
+TEST_F(ViewTest, ASkillThatActsAtOnceShowsOnTheNewFightersView) {
+  Battle battle;
+  field.Attach(battle);
+  battle.Reset(SetupAgainst(std::make_shared<EmptyAI>()));
+  battle.Start();
+  AIUtils::Summon(EFighterKind::greatMage, 3, {}, 1, 0, battle.Player());  // Casts a meteor as it comes.
+  const auto views = field.units->GetAllInChildren<BattleFighterView>();
+  ASSERT_FALSE(views.empty());
+  EXPECT_THAT(views.back()->MainSprite().GetSprite().Name(), testing::HasSubstr("attack"));
 }
 
 TEST(BattleStatusFlags, RowsGoToWhoeverHoldsTheirGround) {

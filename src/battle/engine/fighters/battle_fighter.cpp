@@ -34,9 +34,11 @@ BattleFighter::BattleFighter(Battle& battle, CardPtr card, Vec3 pos, ETeam team,
       criticalRate(Parameters::Instance().criticalRate) {}
 
 void BattleFighter::Set(int combo) {
-  Skill::Apply(*this, source.uniqueSkill, Skill::ParamsOf(source));
   view = battle.View().CreateFighterView(*this);
   View().Set(team, *data, Size(), combo);
+  // After the view is dressed, so that what a skill shows at once (a meteor's cast) is neither lost nor
+  // dressed over.
+  Skill::Apply(*this, source.uniqueSkill, Skill::ParamsOf(source));
   if (Kind() == EFighterKind::bombRobot) ArmBomb();
 }
 
