@@ -158,6 +158,13 @@ TEST_F(Baking, RefusesADungeonThatCannotBePlayedThrough) {
       {map, "wallTutorial", "none", "no room has the gimmick set \"wallTutorial\""},
       {"tables/dungeon_fighters.csv", ", holySword", "", "weighs rarity 3, which has no kind"},
       {"tables/milestones.csv", "\n", "\n2,1,\"1,0,0,0\"\n", "must come after the row before"},
+      // A wave still sending when the last wave has sent its last would let the room be won before it.
+      {"tables/enemy_waves.csv", "SampleEasy, primeCat 0 1, primeCat 0 0",
+       "SampleEasy, primeCat 0 1, primeCat 0 0, primeCat 0 1, primeCat 0 0, primeCat 0 1, primeCat 0 0, "
+       "primeCat 0 1, primeCat 0 0, primeCat 0 1",
+       "SampleEasy: wave 1 sends units for 18 s, longer than the 16 s before the next wave"},
+      {"tables/parameters.json", "\"secondsBetweenWaves\": 16", "\"secondsBetweenWaves\": 5",
+       "MeadowStrays: wave 2 sends units for 8 s, longer than the 5 s before the next wave"},
   };
   ExpectEachRefused(cases);
 }

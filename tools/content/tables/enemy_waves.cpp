@@ -1,4 +1,5 @@
 #include "battle/engine/enemies/enemy_wave_database.h"
+#include "battle/engine/enemies/waves_ai.h"
 #include "battle/engine/find_by_name.h"
 #include "content/table_rule.h"
 #include "data/parameters/parameters.h"
@@ -31,7 +32,13 @@ EnemyWaveDatabase Import(const Sources& sources) {
 void CheckScript(const EnemyWaveData& script, const Checker& row) {
   const Parameters& parameters = Parameters::Instance();
   row.Require(!script.lists.back().spawns.empty(), "never ends, because its last wave is empty");
+  const WavesAIParams& timing = parameters.wavesAIParams;
   for (const WaveEnemyList& wave : script.lists) {
+    // Spawning would count as complete, and the room could be won, before such a wave had sent its last.
+    const float seconds = WavesAI::SpawnSeconds(wave, timing);
+    row.Require(&wave == &script.lists.back() || seconds <= timing.secondsBetweenWaves,
+                fmt::format("wave {} sends units for {} s, longer than the {} s before the next wave",
+                            &wave - script.lists.data() + 1, seconds, timing.secondsBetweenWaves));
     for (const SpawnUnit& unit : wave.spawns) {
       row.Fighter(unit.fighter);
       row.CardLevel(unit.level);

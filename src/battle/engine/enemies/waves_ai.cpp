@@ -6,9 +6,6 @@
 namespace Chainkeep {
 namespace {
 
-constexpr float FIRST_WAVE_SECONDS = 1;
-constexpr float FIRST_UNIT_SECONDS = 2;  // After its wave has been announced.
-
 /// Calls `action` with each item in turn, `interval` battle seconds apart.
 template <class Item>
 void Schedule(Lifetime& owner, const BattleTimer& clock, const std::vector<Item>& items, float first,
