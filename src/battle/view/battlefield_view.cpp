@@ -53,8 +53,11 @@ void BattlefieldView::AttachSide(BattleLeader& leader) {
     side.hpBar->SetHP(hp, leader.MaxHP());
     side.fortress->OnChangeHp(hp);
   });
-  leader.Fallen().Subscribe(*this, [&side] {
-    EffectManager::Instance().BirthAt(EEffect::fortBroken, side.fortress->GetNode().WorldPosition());
+  leader.Fallen().Subscribe(*this, [&side, &leader] {
+    // The player's is raised and brought along the line of sight, in front of the fortress. Moved up the
+    // field by 2.6 as well, the enemy's would leave the top of the screen, so it stays on its fortress.
+    const Vec3 offset = leader.IsPlayerSide() ? Vec3(0, 1, -1.8f) : Vec3(0);
+    EffectManager::Instance().BirthAt(EEffect::fortBroken, side.fortress->GetNode().WorldPosition() + offset);
     Tova::FadeOutBgm(0.5f);
   });
 }

@@ -44,6 +44,28 @@ TEST_F(BattleTest, AFallenFortressEndsTheBattleInSlowMotionWhateverHitsItLater) 
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(BattleTest, AFallenSidePlaysAndSendsNoMoreWhileItsFortressBreaks) {
+  struct CountingAI final : ILeaderAI {
+    void Init(const Deck&, float, int, BattleLeader&) override {}
+    void Update(float, bool) override { ++updates; }
+    int updates = 0;
+  };
+  const auto ai = std::make_shared<CountingAI>();
+  setup.enemy.ai = ai;
+  Begin();
+  world.Run(0.5f);
+  ASSERT_GT(ai->updates, 0);
+  Hit(enemy, 1000);
+  const int atFall = ai->updates;
+  parameters.sallyWaitTime = 0.01f;
+  enemy.SallyField().Add(fighters.Birth(Card(), enemy.SummonPos(1), ENEMY, 1, 0));
+  const int appearances = view.appearances;
+  world.Run(1);
+  EXPECT_TRUE(battle.IsRunning()) << "still in slow motion";
+  EXPECT_EQ(ai->updates, atFall);
+  EXPECT_EQ(view.appearances, appearances) << "sallied from a fallen fortress";
+}
+
 TEST_F(BattleTest, FortressesThatFallTogetherLoseTheBattle) {
   Begin();
   Hit(enemy, 1000);

@@ -121,6 +121,27 @@ TEST_F(ViewTest, FortressSinksInStepsAndShakesInBetween) {
   EXPECT_EQ(field.camera->GetNode().LocalPosition(), Vec3(0));
 }
 
+TEST_F(ViewTest, AFallenFortressBreaksInABlastOverItOnTheScreen) {
+  for (const auto [team, offset] : {std::pair(ETeam::player, Vec3(0, 1, -1.8f)), {ETeam::enemy, Vec3(0)}}) {
+    Battle battle;
+    field.Attach(battle);
+    battle.Reset(SetupAgainst(std::make_shared<EmptyAI>()));
+    battle.Start();
+    (team == ETeam::player ? battle.Player() : battle.Enemy()).Damage(1e6f, nullptr, ETeam::neutral, 0);
+    Step(2);
+    const Node* blast = Effects().Find("fortBroken");
+    ASSERT_NE(blast, nullptr);
+    const Vec3 fortress = field.SideOf(team).fortress->GetNode().WorldPosition();
+    EXPECT_LT(glm::distance(blast->WorldPosition(), fortress + offset), 1e-4f);
+    const Vec2 shift =
+        field.camera->WorldToCanvas(blast->WorldPosition()) - field.camera->WorldToCanvas(fortress);
+    EXPECT_LT(glm::length(shift), 20) << static_cast<int>(team);
+    battle.Stop();
+    battle.Clear();
+    world.Run(3);
+  }
+}
+
 TEST_F(ViewTest, ASkillThatActsAtOnceShowsOnTheNewFightersView) {
   Battle battle;
   field.Attach(battle);

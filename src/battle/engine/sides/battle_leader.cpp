@@ -50,8 +50,11 @@ void BattleLeader::StopBattle() {
 }
 
 void BattleLeader::UpdateBattle(float deltaTime) {
-  if (chantsFighter && leaderAI) leaderAI->Update(deltaTime, speedUp);
-  sallyField.Update(deltaTime);
+  // A fallen side sends nobody more while its fortress breaks.
+  if (IsLive()) {
+    if (chantsFighter && leaderAI) leaderAI->Update(deltaTime, speedUp);
+    sallyField.Update(deltaTime);
+  }
   if (state == EState::attacking && IsLive() && !battle.FighterManager().Fighters().empty()) GoToMarch();
   if (std::exchange(state, nextState) != nextState) stateTimer = 0;
   if (state == EState::deading) {
