@@ -72,19 +72,26 @@ TEST_F(Dialogs, AQuestionIgnoresBackAndGivesOneAnswer) {
   EXPECT_THAT(OpenLayers(), IsEmpty());
 }
 
-TEST_F(Dialogs, OpeningFinishesACloseInProgress) {
+TEST_F(Dialogs, OpeningCutsACloseShortWhoseActionThenWaitsForTheNextClose) {
+  const Vec2 wide(420, 100);
   for (const float secondsIntoClose : {0.1f, 0.45f}) {  // While it shrinks; while the layer fades.
     events.clear();
-    Common().SetExitCompleteCallback(Note("first"));
+    Common().SetExitCompleteCallback([this] {
+      events.emplace_back("first");
+      Common().SetDefaultButtonSize();
+    });
     Common().EnterOkDialog();
     driver.Tap("CommonDialog/Close");
     driver.Wait(secondsIntoClose);
 
+    Common().SetDialog("Sure?", [] { Common().ExitDialog(); }, {});
+    Common().SetButtonSize(wide, wide);
     Common().SetExitCompleteCallback(Note("second"));
-    Common().EnterOkDialog();
+    Common().EnterYesDialog();
     driver.Wait(2);
-    EXPECT_THAT(events, ElementsAre("first"));
-    driver.Tap("CommonDialog/Close");
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(driver.Find("CommonDialog/Yes").Size(), wide) << "the first close's action undid the second's";
+    driver.Tap("CommonDialog/Yes");
     driver.Wait(1);
     EXPECT_THAT(events, ElementsAre("first", "second"));
     EXPECT_THAT(OpenLayers(), IsEmpty());

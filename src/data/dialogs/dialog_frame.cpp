@@ -34,7 +34,9 @@ void DialogFrame::Start() {
 
 void DialogFrame::Open() {
   scaling.Kill();
-  FinishClose();
+  // A close cut short has not finished: its action waits for the next one, so that it cannot undo what the
+  // new caller has just set.
+  isClosing = false;
   isOpen = true;
   GetNode().SetActive(true);
   GetNode().GetInParents<DialogLayer>()->Push(*this);
@@ -44,7 +46,14 @@ void DialogFrame::Open() {
 void DialogFrame::Close(std::function<void()> onClosed) {
   if (!std::exchange(isOpen, false)) return;
   isClosing = true;
-  afterClose = std::move(onClosed);
+  if (!afterClose) {
+    afterClose = std::move(onClosed);
+  } else if (onClosed) {
+    afterClose = [first = std::move(afterClose), then = std::move(onClosed)] {
+      first();
+      then();
+    };
+  }
   scaling.Kill();
   panel.SetLocalScale(1);
   scaling = PopOut(panel, closeSeconds).OnComplete([this] {

@@ -35,7 +35,7 @@ class DialogFrame final : public Component {
   Node& Panel() const { return panel; }
   /// From Open until Close.
   bool IsOpen() const { return isOpen; }
-  /// First finishes a close that is in progress.
+  /// Cuts short a close that is in progress; that close's action then runs with the next close's.
   void Open();
   /// Does nothing unless it is open. `onClosed` runs once, when the dialog has gone.
   void Close(std::function<void()> onClosed = {});
