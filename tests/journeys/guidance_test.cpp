@@ -51,6 +51,29 @@ TEST_F(Guidance, TheOverlayTakesTapsExceptInAHoleThatFollowsItsTarget) {
   EXPECT_EQ(tapButton(), std::pair(2, 2));
 }
 
+/// A hole is drawn wider than its target, and its margin may lie over a neighbour: only the target itself
+/// lets a touch through.
+TEST_F(Guidance, OnlyAHolesTargetTakesTouchesNotTheMarginAroundIt) {
+  int presses = 0, taps = 0;
+  Node& button =
+      AddButton(PopUpRoot::Parent(), "Go", "Go").Size(100, 40).OnClick(Tutorial(), [&] { ++presses; });
+  Tutorial().OnTap().Subscribe(Tutorial(), [&] { ++taps; });
+  Tutorial().Enter(false);
+  Tutorial().Show("", button);
+  driver.Wait(0.5f);
+  ASSERT_EQ(Tutorial().GetNode().Find("Hole0")->WorldRect().size, Vec2(130, 70)) << "drawn with its margin";
+  const struct {
+    Vec2 offset;
+    std::pair<int, int> pressesAndTaps;
+  } cases[] = {{{0, 0}, {1, 0}},   {{49, 19}, {2, 0}}, {{58, 0}, {2, 1}},
+               {{-58, 0}, {2, 2}}, {{0, 28}, {2, 3}},  {{0, -28}, {2, 4}}};
+  for (const auto& [offset, pressesAndTaps] : cases) {
+    driver.Tap(button.WorldRect().Center() + offset);
+    driver.Wait(0.2f);
+    EXPECT_EQ(std::pair(presses, taps), pressesAndTaps) << offset.x << "," << offset.y;
+  }
+}
+
 TEST_F(Guidance, ClosingMarksTheLatestFlagOnce) {
   using enum ETutorial;
   Tutorial().Enter(true, firstBattle);

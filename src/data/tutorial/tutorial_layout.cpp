@@ -31,9 +31,11 @@ Widget<Image> AddPointing(Node& parent, std::string_view sprite) {
   return picture;
 }
 
+/// The hole is drawn round its target with a margin, but only the target itself, its child "Touch", lets
+/// touches through: the margin may lie over the target's neighbours.
 Node& AddHole(HoleMask& mask, Node& overlay, std::string name) {
   Node& hole = AddNode(overlay, std::move(name)).Hidden();
-  mask.AddHole(hole);
+  mask.AddHole(hole, AddNode(hole, "Touch"));
   AddPanel(hole, "Glow", EPanel::highlight).Stretch(-14);
   return hole;
 }
@@ -77,6 +79,7 @@ void BuildTutorialScene(Node& scene) {
       .maskImage = mask,
       .blocker = blocker,
       .rectsUnmasked = {hole0, hole1},
+      .touchAreas = {*hole0.Find("Touch"), *hole1.Find("Touch")},
       .rectForFitToRect = AddNode(overlay, "Area"),
       .message = message,
       .messageText = text,

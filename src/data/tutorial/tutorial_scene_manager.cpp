@@ -105,6 +105,7 @@ void TutorialSceneManager::FitHole(size_t index) {
   hole.SetWorldPosition(target->ToWorld({target->LocalRect().Center(), 0}));
   hole.SetLocalScale({Vec2(target->WorldScale()) / Vec2(hole.Parent()->WorldScale()), 1});
   hole.SetSize(target->Size() + (expandsHighlight ? expandWidth : 0));
+  parts.touchAreas[index]->SetSize(target->Size());
 }
 
 void TutorialSceneManager::PlaceMessage() {

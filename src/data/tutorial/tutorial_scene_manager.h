@@ -24,8 +24,8 @@ Vec2 ToLocalPos(ETutorialMessagePos position);
 /// The overlay that every lesson draws on: a dark mask with up to two holes that follow what they highlight,
 /// the instructor with a message, an arrow, a hand and a moving pointer.
 ///
-/// While it is active it takes every tap outside the holes. Presses inside a hole go through to the screen
-/// below, unless the blocker is on.
+/// While it is active it takes every tap outside the holes. Presses on a hole's target go through to the
+/// screen below, unless the blocker is on; a hole's margin takes them, as it may lie over a neighbour.
 class TutorialSceneManager final : public Tova::SingletonComponent<TutorialSceneManager> {
  public:
   static constexpr const char* LAYER_NAME = "Tutorial";
@@ -33,8 +33,10 @@ class TutorialSceneManager final : public Tova::SingletonComponent<TutorialScene
   struct Parts {
     Graphic& maskImage;
     Node& blocker;
-    /// The holes. The arrow is a child of the first.
+    /// The holes, as they are drawn. The arrow is a child of the first.
     std::array<Handle<Node>, 2> rectsUnmasked;
+    /// In the middle of each hole, what of it lets touches through: just its target, without the margin.
+    std::array<Handle<Node>, 2> touchAreas;
     Node& rectForFitToRect;
     /// Holds the text, the instructor and the instructor's places.
     Node& message;

@@ -26,11 +26,11 @@ HoleMask::HoleMask(Color tint, Sprite rim) : rim(std::move(rim)) {
   SetTouchable(true);
 }
 
-std::vector<Rect> HoleMask::OpenHoles() const {
+std::vector<Rect> HoleMask::OpenHoles(Handle<Node> Hole::* part) const {
   std::vector<Rect> open;
-  for (const auto& hole : holes) {
-    if (!hole || !hole->IsActiveInHierarchy()) continue;
-    const Rect world = hole->WorldRect();
+  for (const Hole& hole : holes) {
+    if (!hole.seen || !hole.seen->IsActiveInHierarchy() || !(hole.*part)) continue;
+    const Rect world = (hole.*part)->WorldRect();
     const Vec2 min = GetNode().ToLocal(Vec3(world.min, 0)), max = GetNode().ToLocal(Vec3(world.Max(), 0));
     open.push_back({min, max - min});
   }
@@ -38,12 +38,12 @@ std::vector<Rect> HoleMask::OpenHoles() const {
 }
 
 bool HoleMask::HasHoleAt(Vec2 point) const {
-  return AnyContains(OpenHoles(), GetNode().ToLocal(Vec3(point, 0)));
+  return AnyContains(OpenHoles(&Hole::touched), GetNode().ToLocal(Vec3(point, 0)));
 }
 
 void HoleMask::Draw(DrawList& list) const {
   if (Alpha() <= 0) return;
-  const std::vector<Rect> open = OpenHoles();
+  const std::vector<Rect> open = OpenHoles(&Hole::seen);
   const auto xs = Cuts(GetNode().LocalRect(), open, 0), ys = Cuts(GetNode().LocalRect(), open, 1);
   for (size_t row = 1; row < ys.size(); ++row) {
     for (size_t column = 1; column < xs.size(); ++column) {
