@@ -195,6 +195,40 @@ TEST_F(CollectionLesson, LeadsThroughTwoLevelUpsAndTheCarryOnDeckBackHome) {
   driver.AwaitGone("Tutorial");
 }
 
+/// Beside the button of the pair that it points at, inside the margin that its hole is drawn with, a touch
+/// reaches neither button; and when the pair goes another way the lesson points at the panel again.
+TEST_F(CollectionLesson, OnlyThePointedButtonOfThePairTakesATouchAndAPairGoneIsShownAgain) {
+  BootWithBoxesOpened(2, {heavyWarrior0, horse0});
+  OpenTab();
+  int pairs = 0;
+  Handle<Node> lastPair;
+  for (int step = 0; !SaveData::Instance().HasTutorialFinished(ETutorial::tutorialEditCarryOnDeck); ++step) {
+    ASSERT_LT(step, 90) << driver.Tree();
+    if (TutorialSceneManager::Instance().IsActive() && driver.IsVisible("Buttons/Info") &&
+        lastPair.Get() != &driver.Find("Buttons")) {
+      lastPair = driver.Find("Buttons");
+      driver.Wait(0.5f);
+      const Rect hole = driver.Find("Hole0").WorldRect();
+      for (const float side : {-1.0f, 1.0f})
+        driver.Tap(hole.Center() + Vec2(0, side * (hole.size.y / 2 - 8)));
+      driver.Wait(0.5f);
+      EXPECT_TRUE(driver.IsVisible("Buttons/Info")) << "pair " << pairs;
+      EXPECT_FALSE(driver.IsVisible("FighterInformation")) << "pair " << pairs;
+      if (pairs++ % 2 == 0) {
+        FighterInfoSceneManager::Instance().HideButtonsPanels();
+        driver.AwaitGone("Buttons");
+        driver.Wait(0.5f);
+        EXPECT_GT(driver.Find("Hole0").WorldRect().size.y, 200) << "points at a panel again, pair " << pairs;
+      }
+    }
+    Obey();
+  }
+  EXPECT_EQ(pairs, 6) << "three steps, each shown twice";
+  EXPECT_EQ(Data().FighterLevel(heavyWarrior0).level, 1);
+  EXPECT_EQ(Data().FighterLevel(horse0).level, 1);
+  EXPECT_EQ(Data().FirstDecks()[0].cards[0], archer1);
+}
+
 TEST_F(CollectionLesson, SkipsTheLevelUpsThatAreDoneAlsoAfterARestart) {
   BootWithBoxesOpened(2, {heavyWarrior0, horse0});
   LevelUpFighter(Data().FighterLevel(heavyWarrior0));

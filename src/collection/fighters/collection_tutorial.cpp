@@ -13,6 +13,8 @@
 namespace Chainkeep {
 namespace {
 
+using Pressed = AcquiredFighterInfoPanel::EPressed;
+
 /// The boxes that bring the cards and the gold for the two level-ups.
 constexpr int BOXES_NEEDED = 2;
 
@@ -76,6 +78,8 @@ Task<> CollectionTutorial::TeachLevelUp(EFighterKind kind, ETutorial lesson, std
     PointAt(panel.GetNode(), message, ETutorialMessagePos::Top);
     co_await panel.OnShowButtonPanel();
     PointAt(panel.InfoButtonRect());
+    // Should the pair go any other way, the lesson points at the panel again.
+    if (co_await panel.OnHideButtonPanel() != Pressed::info) continue;
     co_await screen.OnHideInformationPopupObservable();  // The pop-up points at its own button.
 
     if (data.PlayerLevel() > playerLevel) {
@@ -95,11 +99,18 @@ Task<> CollectionTutorial::TeachCarryOn() {
   co_await Say("tutorial_enable_carryon");
 
   AcquiredFighterInfoPanel& panel = screen.FindAcquiredPanel(EFighterKind::archer1);
-  PointAt(panel.GetNode(), "tutorial_set_carryon", ETutorialMessagePos::Bottom);
-  screen.ScrollTo(panel.GetNode(), 1);
-  co_await panel.OnShowButtonPanel();
-  PointAt(panel.UseButtonRect());
-  co_await panel.OnClickUseButtonObservable();
+  for (Pressed pressed = Pressed::none; pressed != Pressed::use;) {
+    PointAt(panel.GetNode(), "tutorial_set_carryon", ETutorialMessagePos::Bottom);
+    screen.ScrollTo(panel.GetNode(), 1);
+    co_await panel.OnShowButtonPanel();
+    PointAt(panel.UseButtonRect());
+    pressed = co_await panel.OnHideButtonPanel();
+    if (pressed == Pressed::info) {
+      // Its pop-up lies under the overlay: the lesson steps aside until it has closed.
+      Overlay().Exit();
+      co_await screen.OnHideInformationPopupObservable();
+    }
+  }
   co_await NextFrame();
 
   EditFirstDeck& editor = screen.FirstDeckEditor();

@@ -61,10 +61,11 @@ void AcquiredFighterInfoPanel::ShowButtonsPanel() {
   onShowButtonPanel.Emit();
 }
 
-void AcquiredFighterInfoPanel::HideButtonsPanel() {
+void AcquiredFighterInfoPanel::HideButtonsPanel(EPressed pressed) {
   if (!infoUsePanel) return;
   Tova::PlaySe("click");
   std::exchange(infoUsePanel, {})->Hide();
+  onHideButtonPanel.Emit(pressed);
 }
 
 Node& AcquiredFighterInfoPanel::InfoButtonRect() const { return infoUsePanel->InfoButton().GetNode(); }
@@ -73,13 +74,13 @@ Node& AcquiredFighterInfoPanel::UseButtonRect() const { return infoUsePanel->Use
 
 void AcquiredFighterInfoPanel::OnClickInfoButton() {
   FighterInfoSceneManager::Instance().ShowInformation(*this);
-  HideButtonsPanel();
+  HideButtonsPanel(EPressed::info);
   onClickInfoButton.Emit();
 }
 
 void AcquiredFighterInfoPanel::OnClickUseButton() {
   FighterInfoSceneManager::Instance().GoToEditFirstDeck(kind);
-  HideButtonsPanel();
+  HideButtonsPanel(EPressed::use);
   onClickUseButton.Emit();
 }
 

@@ -35,6 +35,9 @@ class AcquiredFighterInfoUseButton final : public Component {
 /// An owned kind on the fighters' page. A tap shows or hides its buttons.
 class AcquiredFighterInfoPanel final : public Component {
  public:
+  /// Which of its buttons, if any, took the button pair away.
+  enum class EPressed { none, info, use };
+
   struct Parts {
     FighterTile& tile;
     Label& levelText;
@@ -51,17 +54,20 @@ class AcquiredFighterInfoPanel final : public Component {
 
   void OnClick();
   void ShowButtonsPanel();
-  void HideButtonsPanel();
+  void HideButtonsPanel() { HideButtonsPanel(EPressed::none); }
   bool IsButtonShown() const { return static_cast<bool>(infoUsePanel); }
   /// Both throw unless the buttons are shown.
   Node& InfoButtonRect() const;
   Node& UseButtonRect() const;
 
   const Stream<>& OnShowButtonPanel() const { return onShowButtonPanel; }
+  /// As the pair begins to go, after what its button does and before the button's own stream.
+  const Stream<EPressed>& OnHideButtonPanel() const { return onHideButtonPanel; }
   const Stream<>& OnClickUseButtonObservable() const { return onClickUseButton; }
   const Stream<>& OnClickInfoButtonObservable() const { return onClickInfoButton; }
 
  private:
+  void HideButtonsPanel(EPressed pressed);
   void OnClickInfoButton();
   void OnClickUseButton();
 
@@ -69,6 +75,7 @@ class AcquiredFighterInfoPanel final : public Component {
   EFighterKind kind = EFighterKind::none;
   Handle<AcquiredFighterInfoUseButton> infoUsePanel;
   Subject<> onShowButtonPanel, onClickInfoButton, onClickUseButton;
+  Subject<EPressed> onHideButtonPanel;
 };
 
 /// A kind that is not owned yet, with the dungeon that unlocks it.
