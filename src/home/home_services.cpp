@@ -27,6 +27,7 @@ class HomeServices final : public ICollectionHome, public IRunHome {
   void UpdateTreasureTicket() override { Home().UpdateTreasureTicket(); }
   void UpdateDungeon() override { Home().UpdateDungeon(); }
   void ShowTicketsGained(int count) override { Home().ShowTicketsGained(count); }
+  bool AreTicketsFlying() override { return Home().AreTicketsFlying(); }
   void AskToReview() override { RequestReviewController::AskToReview(); }
 
   void InvalidateStore() override { StoreSceneManager::Instance().Invalidate(); }

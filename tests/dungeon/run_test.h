@@ -18,6 +18,7 @@ class RunTest : public WorldTest {
     void UpdateDungeon() override {}
     void RollCounters() override {}
     void ShowTicketsGained(int) override {}
+    bool AreTicketsFlying() override { return false; }
     void AskToReview() override {}
     Node& CardBoxButton() override { return World::Current().Root(); }
     Node& MilestonesButton() override { return World::Current().Root(); }

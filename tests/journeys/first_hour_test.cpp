@@ -4,7 +4,9 @@
 #include "data/dialogs/common_dialog_manager.h"
 #include "data/tutorial/tutorial_scene_manager.h"
 #include "dungeon/run/dungeon_manager.h"
+#include "home/mode_bar/mode_select_overlay_scene_manager.h"
 #include "journeys/journey_test.h"
+#include "platform/storage/enum_name.h"
 
 namespace Chainkeep {
 namespace {
@@ -26,7 +28,10 @@ class FirstHour : public JourneyTest, public testing::WithParamInterface<ELangua
   bool Act() {
     const bool lesson = TutorialSceneManager::Instance().IsActive();
     EXPECT_FALSE(lesson && CommonDialogManager::Instance().IsOpen()) << "a question covers a lesson";
+    if (std::exchange(lessonWasUp, lesson) != lesson) ++lessonChanges;
     if (driver.CanTap("HelpPage/Close")) return driver.Tap("HelpPage/Close"), true;
+    if (driver.IsVisible("TicketShower")) return WatchTicketsLand(), true;
+    if (lesson && strays && TapBeside()) return true;
     if (lesson && driver.IsVisible("Tutorial/Pointer")) return driver.Drag("Candidate", "Slot0"), true;
     if (BattleSceneManager::FindInstance() && BattleSceneManager::Instance().GetBattle().IsRunning())
       return BattleSceneManager::Instance().LoseImmediatelyForDebug(false), true;
@@ -54,6 +59,70 @@ class FirstHour : public JourneyTest, public testing::WithParamInterface<ELangua
     if (!lesson) return false;
     const bool pointsAtOne = driver.IsVisible("Tutorial/Hole0") && !driver.IsVisible("Tutorial/Blocker");
     driver.Tap(pointsAtOne ? driver.Find("Tutorial/Hole0").WorldRect().Center() : Vec2(0));
+    return true;
+  }
+
+  /// Tickets fly over the middle of the screen: no lesson's text may show under them.
+  void WatchTicketsLand() {
+    for (int frame = 0; driver.IsVisible("TicketShower"); ++frame) {
+      ASSERT_LT(frame, 300) << "tickets that never land";
+      EXPECT_FALSE(driver.IsVisible("Tutorial/Message"))
+          << "tickets cover \"" << driver.TextOf("Tutorial/Message/Bubble/Text") << "\"";
+      if (HasFailure()) return;
+      driver.Step();
+    }
+  }
+
+  /// What a lesson's hole lets be touched: its target, without the margin that the hole is drawn with.
+  static Rect Target(const Node& hole) {
+    const TutorialSceneManager& overlay = TutorialSceneManager::Instance();
+    const Rect drawn = hole.WorldRect();
+    const Vec2 margin =
+        overlay.ExpandsHighlight() ? drawn.size / hole.Size() * overlay.ExpandWidth() * 0.5f : Vec2(0);
+    return {drawn.min + margin, drawn.size - 2.0f * margin};
+  }
+
+  /// The lesson's step as it is shown, and what its holes let be touched.
+  std::pair<std::string, std::vector<Rect>> Step() const {
+    std::vector<Rect> targets;
+    std::string step = fmt::format("{} {}", lessonChanges, driver.IsVisible("Tutorial/Pointer"));
+    if (driver.IsVisible("Tutorial/Message")) step += driver.TextOf("Tutorial/Message/Bubble/Text");
+    for (const char* path : {"Tutorial/Hole0", "Tutorial/Hole1"}) {
+      if (!driver.IsVisible(path) || driver.IsVisible("Tutorial/Blocker")) continue;
+      targets.push_back(Target(driver.Find(path)));
+      step += fmt::format(" {}x{}", targets.back().size.x, targets.back().size.y);
+    }
+    return {step, targets};
+  }
+
+  /// Once at each lesson step, as a new player's stray taps: just beside each side of what the lesson points
+  /// at, and on each tab of the mode bar, until a tap on the overlay moves the lesson on. None of them may
+  /// reach what lies under the lesson. False when the step has had them.
+  bool TapBeside() {
+    const auto [step, targets] = Step();
+    if (!strayed.insert(step).second) return false;
+    constexpr float BESIDE = 6;
+    std::vector<Vec2> points;
+    for (const Rect& target : targets) {
+      const Vec2 middle = target.Center(), half = target.size * 0.5f + BESIDE;
+      for (const Vec2 side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)})
+        points.push_back(middle + side * half);
+    }
+    for (int mode = 0; mode < static_cast<int>(EHomeMode::max); ++mode) {
+      const std::string tab = "ModeBar/Tabs/" + EnumName(static_cast<EHomeMode>(mode));
+      if (driver.IsVisible(tab)) points.push_back(driver.Find(tab).WorldRect().Center());
+    }
+    const auto* bar = ModeSelectOverlaySceneManager::FindInstance();
+    for (const Vec2 point : points) {
+      if (std::ranges::any_of(targets, [&](const Rect& target) { return target.Contains(point); })) continue;
+      const auto mode = bar ? bar->CurrentMode() : EHomeMode::max;
+      driver.Tap(point);
+      driver.Wait(ModeSelectOverlaySceneManager::SWITCH_SECONDS + 0.1f);
+      EXPECT_EQ(bar ? bar->CurrentMode() : EHomeMode::max, mode)
+          << "a stray tap at " << point.x << "," << point.y << " beside \"" << step << "\"\n"
+          << driver.Tree();
+      if (!TutorialSceneManager::Instance().IsActive() || Step().first != step) break;
+    }
     return true;
   }
 
@@ -128,6 +197,11 @@ class FirstHour : public JourneyTest, public testing::WithParamInterface<ELangua
   }
 
   std::set<std::string> picked, killedAt;
+  /// Whether each lesson step has stray taps too, and the steps that have had them.
+  bool strays = false;
+  std::set<std::string> strayed;
+  int lessonChanges = 0;
+  bool lessonWasUp = false;
   /// Whether a restart has skipped the lessons at home.
   bool skipsHome = false;
   std::vector<std::string> kills;
@@ -136,7 +210,10 @@ class FirstHour : public JourneyTest, public testing::WithParamInterface<ELangua
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, FirstHour,
                          testing::Values(ELanguage::english, ELanguage::japanese));
 
+/// With a stray tap beside what each lesson step points at, and on each tab, none of which may reach the
+/// screen under the lesson.
 TEST_P(FirstHour, GoesFromAnEmptyFolderThroughTheTutorialToTheSecondRun) {
+  strays = true;
   Boot();
   PlayToTheSecondRun();
   ExpectTheFirstHourDone();

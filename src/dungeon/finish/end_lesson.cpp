@@ -22,18 +22,28 @@ void GrantTicketGift() {
   Service<IRunHome>().ShowTicketsGained(NUM_TUTORIAL_TICKET_BONUS);
 }
 
+/// Tickets fly over the middle of the screen, where the lesson's messages are.
+Stream<> TicketsLanded() {
+  return WaitUntil([] { return !Service<IRunHome>().AreTicketsFlying(); });
+}
+
 Task<> PlayCardBoxLesson() {
   TutorialSceneManager& overlay = TutorialSceneManager::Instance();
-  overlay.Show("tutorial_card_box_ticket0");
+  // The run's own tickets may still be on their way.
+  overlay.Show({});
   overlay.Enter(false);
+  co_await TicketsLanded();
+  overlay.Show("tutorial_card_box_ticket0");
   co_await overlay.OnTap();
   overlay.Show("tutorial_card_box_ticket1");
   co_await overlay.OnTap();
   GrantTicketGift();
+  // The box cannot be paid for until they have landed.
   overlay.SetEnableUIBlocker(true);
+  overlay.Show({}, Service<IRunHome>().CardBoxButton(), ETutorialMessagePos::Center, true);
+  co_await TicketsLanded();
   overlay.Show("tutorial_card_box_ticket2", Service<IRunHome>().CardBoxButton(), ETutorialMessagePos::Center,
                true);
-  co_await Delay(2);
   overlay.SetEnableUIBlocker(false);
 }
 

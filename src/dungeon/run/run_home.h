@@ -24,6 +24,8 @@ class IRunHome {
   virtual void RollCounters() = 0;
   /// Flies tickets that the save record already holds into the card box.
   virtual void ShowTicketsGained(int count) = 0;
+  /// Until the last tickets shown have arrived in the card box.
+  virtual bool AreTicketsFlying() = 0;
   virtual void AskToReview() = 0;
 
   // What the lessons point at.

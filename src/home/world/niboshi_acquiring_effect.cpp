@@ -37,9 +37,9 @@ Sequence Fly(Image& icon, Vec3 target) {
 
 }  // namespace
 
-void Play(Node& parent, Vec3 target, int count, std::function<void()> onReach) {
+Node* Play(Node& parent, Vec3 target, int count, std::function<void()> onReach) {
   const int icons = std::min(count, MAX_ICONS);
-  if (icons <= 0) return;
+  if (icons <= 0) return nullptr;
 
   Node& effect = AddNode(parent, "TicketShower");
   for (int i = 0; i < icons; ++i) {
@@ -52,6 +52,7 @@ void Play(Node& parent, Vec3 target, int count, std::function<void()> onReach) {
       if (onReach) onReach();
     });
   }
+  return &effect;
 }
 
 }  // namespace Chainkeep::NiboshiAcquiringEffect

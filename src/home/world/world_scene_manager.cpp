@@ -129,8 +129,8 @@ void WorldSceneManager::AddTicket(int count, bool isEnableEffect) {
 }
 
 void WorldSceneManager::ShowTicketsGained(int count) {
-  NiboshiAcquiringEffect::Play(PopUpRoot::Front(), parts.treasureBoxRect.WorldPosition(), count,
-                               [this] { UpdateTreasureTicket(); });
+  ticketShower = NiboshiAcquiringEffect::Play(PopUpRoot::Front(), parts.treasureBoxRect.WorldPosition(),
+                                              count, [this] { UpdateTreasureTicket(); });
 }
 
 void WorldSceneManager::OnClickGoButton() {

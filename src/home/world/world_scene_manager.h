@@ -60,6 +60,8 @@ class WorldSceneManager final : public Tova::SingletonComponent<WorldSceneManage
   void AddTicket(int count, bool isEnableEffect);
   /// Flies tickets that the save record already holds into the card box.
   void ShowTicketsGained(int count);
+  /// Until the last of them has arrived.
+  bool AreTicketsFlying() const { return static_cast<bool>(ticketShower); }
 
   void OnClickGoButton();
   void OnClickGoAdRewardButton();
@@ -83,6 +85,8 @@ class WorldSceneManager final : public Tova::SingletonComponent<WorldSceneManage
 
   Parts parts;
   int dungeonIndex = 0;
+  /// The latest tickets' flight, while it lasts.
+  Handle<Node> ticketShower;
   Subject<> onEnter;
 };
 
