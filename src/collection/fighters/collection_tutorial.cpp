@@ -13,7 +13,7 @@
 namespace Chainkeep {
 namespace {
 
-using Pressed = AcquiredFighterInfoPanel::EPressed;
+using EPressed = AcquiredFighterInfoPanel::EPressed;
 
 /// The boxes that bring the cards and the gold for the two level-ups.
 constexpr int BOXES_NEEDED = 2;
@@ -79,7 +79,7 @@ Task<> CollectionTutorial::TeachLevelUp(EFighterKind kind, ETutorial lesson, std
     co_await panel.OnShowButtonPanel();
     PointAt(panel.InfoButtonRect());
     // Should the pair go any other way, the lesson points at the panel again.
-    if (co_await panel.OnHideButtonPanel() != Pressed::info) continue;
+    if (co_await panel.OnHideButtonPanel() != EPressed::info) continue;
     co_await screen.OnHideInformationPopupObservable();  // The pop-up points at its own button.
 
     if (data.PlayerLevel() > playerLevel) {
@@ -99,13 +99,13 @@ Task<> CollectionTutorial::TeachCarryOn() {
   co_await Say("tutorial_enable_carryon");
 
   AcquiredFighterInfoPanel& panel = screen.FindAcquiredPanel(EFighterKind::archer1);
-  for (Pressed pressed = Pressed::none; pressed != Pressed::use;) {
+  for (EPressed pressed = EPressed::none; pressed != EPressed::use;) {
     PointAt(panel.GetNode(), "tutorial_set_carryon", ETutorialMessagePos::Bottom);
     screen.ScrollTo(panel.GetNode(), 1);
     co_await panel.OnShowButtonPanel();
     PointAt(panel.UseButtonRect());
     pressed = co_await panel.OnHideButtonPanel();
-    if (pressed == Pressed::info) {
+    if (pressed == EPressed::info) {
       // Its pop-up lies under the overlay: the lesson steps aside until it has closed.
       Overlay().Exit();
       co_await screen.OnHideInformationPopupObservable();
