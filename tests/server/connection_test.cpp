@@ -102,6 +102,29 @@ TEST(Client, AnAnswerThatMakesNoSenseEndsInTheErrorCallback) {
   }
 }
 
+TEST(Client, AFoundObjectOfAnotherFormIsLeftOutAndTheOthersKept) {
+  struct Store : ITransport {
+    void Send(RequestId id, HttpRequest request) override {
+      answers.push_back({id, {200, request.path == "/v1/login" ? login : found}});
+    }
+    std::vector<Answer> Poll() override { return std::exchange(answers, {}); }
+
+    std::string login = R"({"playerId":"a","newlyCreated":true,"token":"t"})";
+    std::string found = R"({"objects":[{"objectId":"first","fields":{"n":1}},7,{"objectId":5,"fields":{}},)"
+                        R"({"objectId":"x","fields":{"n":null}},{"objectId":"y","fields":[]},)"
+                        R"({"objectId":"z"},{"objectId":"last","fields":{"s":"a","l":[1,2]}}]})";
+    std::vector<Answer> answers;
+  };
+  Player player(std::make_unique<Store>());
+  player.LogIn("alice");
+  const auto objects = player.Call<std::vector<StoreObject>>(&DataStoreClient::Find, StoreQuery{"Run"});
+  ASSERT_EQ(objects.error, "");
+  std::vector<std::string> ids;
+  for (const StoreObject& object : objects.value) ids.push_back(object.objectId);
+  EXPECT_THAT(ids, testing::ElementsAre("first", "last"));
+  EXPECT_EQ(*objects.value[1].Find<StoreObject::Integers>("l"), (StoreObject::Integers{1, 2}));
+}
+
 TEST(ThreadedTransport, FramesGoOnWhileTheServiceIsStuck) {
   std::promise<void> release;
   const auto stuckClock = [released = release.get_future().share()] { return released.wait(), UtcTime(); };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/net/backend_call.h"
 
@@ -52,13 +53,24 @@ void DataStoreClient::Find(const StoreQuery& query, OnBackendResult<std::vector<
                              {"comparison", COMPARISON_NAMES[static_cast<int>(comparison)]},
                              {"value", JsonOf(value)}});
   }
-  const auto readObject = [className = query.className](const Value& item) {
-    StoreObject object{className, ReadObjectId(item)};
-    for (const auto& [name, value] : item["fields"].Members()) object.fields.emplace(name, ReadField(value));
-    return object;
+  // Any player may have written the objects, so one that is not of the store's form is left out, and the
+  // others are still of use.
+  const auto readObjects = [className = query.className](const Value& answer) {
+    std::vector<StoreObject> objects;
+    for (const Value& item : answer["objects"].Items()) {
+      try {
+        StoreObject object{className, ReadObjectId(item)};
+        for (const auto& [name, value] : item["fields"].Members()) {
+          object.fields.emplace(name, ReadField(value));
+        }
+        objects.push_back(std::move(object));
+      } catch (const Wire::Error& error) {
+        Log::Info("Dropped a found object of another form: {}", error.what());
+      }
+    }
+    return objects;
   };
-  CallAsPlayer(connection, PostRequest("/v1/objects/find", body), ListOf("objects", readObject), onResult,
-               onError);
+  CallAsPlayer(connection, PostRequest("/v1/objects/find", body), readObjects, onResult, onError);
 }
 
 void DataStoreClient::SignUp(const std::string& userName, const std::string& password,
