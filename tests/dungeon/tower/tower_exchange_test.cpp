@@ -1,5 +1,6 @@
 #include "data/backend/backend_manager.h"
 #include "data/fighters/fighter_database.h"
+#include "data/relics/relic_database.h"
 #include "data/save/record_codec.h"
 #include "dungeon/run_test.h"
 #include "dungeon/tower/foreign_record.h"
@@ -110,6 +111,8 @@ TEST_F(TowerExchange, OpponentsAreOfTheOwnRankAndThenTheNext) {
 TEST_F(TowerExchange, HostileRecordsAreDroppedAndSimulationFillsTheTower) {
   using enum EFighterKind;
   using Skill = EFighterSkillKind;
+  constexpr ERelicKind unreleased = ERelicKind::heartHpRecover;
+  std::ranges::find(RelicDatabase::Instance().relics, unreleased, &RelicData::kind)->isPending = true;
   const std::string honest = EncodeTowerRun(RunOf("Mallory"));
   const auto withFirstByte = [&](int offset) {
     Bytes bytes = Packed(honest);
@@ -131,6 +134,8 @@ TEST_F(TowerExchange, HostileRecordsAreDroppedAndSimulationFillsTheTower) {
       {"3 cards", Changed([](Climb& run, auto&) { run.decks[0].cards.pop_back(); })},
       {"129 cards", Changed([](Climb& run, auto& card) { run.decks[0].cards.resize(129, card.Copy()); })},
       {"an unknown relic", Changed([](Climb& run, auto&) { run.relics = {static_cast<ERelicKind>(999)}; })},
+      {"an unreleased relic",
+       Changed([](Climb& run, auto&) { run.relics = {ERelicKind::none, unreleased}; })},
       {"no kind", Changed([](Climb&, auto& card) { card.kind = none; })},
       {"an unknown kind", Changed([](Climb&, auto& card) { card.kind = max; })},
       {"a cannon", Changed([](Climb&, auto& card) { card.kind = cannon0; })},
@@ -168,7 +173,7 @@ TEST_F(TowerExchange, OnlyARecordsChoicesAreBelieved) {
     card.hp = card.staticIncreaseOffence = card.dynamicIncreaseSpeed = card.attackRange = 1e30f;
     card.numbers = {JOKER_NUMBER, 9};
     card.commonSkills[0] = EFighterSkillKind::hpUp1;
-    run.name = "あ\n" + std::string(5000, 'x');
+    run.name = "\x7f\u202eあ\n\u200b\u2028\u00ad\U000E0041" + std::string(5000, 'x');
     run.guid = run.decks[0].name = std::string(5000, 'x');
     run.relics.resize(5000, ERelicKind::none);
   }));
