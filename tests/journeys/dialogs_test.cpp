@@ -19,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::StartsWith;
 
 class Dialogs : public SharedScenesTest {
@@ -260,6 +261,58 @@ TEST_F(Dialogs, AFailedSpendChangesNothingAndItsErrorOutlastsTheOffer) {
   EXPECT_THAT(OpenLayers(), IsEmpty());
   EXPECT_THAT(events, IsEmpty());
   EXPECT_EQ(Data().Diamonds().TotalNum(), 10);
+}
+
+TEST_F(Dialogs, AnOfferIsPaidAndCountedOnlyOnceTheSpendHasGoneThrough) {
+  struct Case {
+    const char* what;
+    int free, paid;  ///< When the offer is made.
+    int freeAtPress;
+    EFault spend;
+    bool granted;
+  };
+  const Case cases[] = {
+      {"free diamonds", 10, 0, 10, EFault::none, true},
+      {"refused by the backend", 3, 7, 3, EFault::unreachable, false},
+      {"spent elsewhere before the press", 10, 0, 9, EFault::none, false},
+  };
+  Offer().PropertyConsumed().Subscribe(game->GetWorld(), Note("counted"));
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    events.clear();
+    game->Backend().SetFault("/v1/currency", test.spend);
+    Data().Diamonds().Set(test.free, test.paid);
+    Offer().Set("Title", "Message", 0, 0, ConfirmAdRewardDialog::EPayWith::diamond, 0, 0,
+                Note("paid", "video"));
+    Offer().Enter();
+    driver.Wait(1);
+    Data().Diamonds().Set(test.freeAtPress, test.paid);
+    Offer().CoinButtonCallback();
+    driver.Wait(3);
+    EXPECT_EQ(Data().Diamonds().TotalNum(), test.freeAtPress + test.paid - (test.granted ? 10 : 0));
+    if (test.granted) {
+      EXPECT_THAT(events, ElementsAre("paid", "counted"));
+    } else {
+      EXPECT_THAT(events, IsEmpty());
+      EXPECT_THAT(driver.TextOf("CommonDialog/Message"), StartsWith(Tova::GetText("purchase_failed")));
+      driver.Tap("CommonDialog/Close");
+      driver.Wait(1);
+    }
+    EXPECT_THAT(OpenLayers(), IsEmpty());
+  }
+}
+
+TEST_F(Dialogs, AVideoThatEndsWithinItsShowingPaysInTheNextFrame) {
+  Tova::MediationAdListener::Instance().settings.isDebugSkipAds = true;
+  const auto frame = [] { return World::Current().Clock().frame; };
+  std::vector<std::int64_t> frames;
+  game->GetWorld().On(EPhase::input).First().Subscribe(game->GetWorld(), [&] {
+    frames.push_back(frame());
+    RewardAdManager::Instance().ShowRewardedVideo([&] { frames.push_back(frame()); });
+  });
+  driver.Step(3);
+  ASSERT_THAT(frames, SizeIs(2));
+  EXPECT_EQ(frames[1], frames[0] + 1);
 }
 
 TEST_F(Dialogs, LoadingStaysItsLeastTimeWhateverTheClocksDo) {

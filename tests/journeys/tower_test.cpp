@@ -3,6 +3,7 @@
 #include "data/time/server_clock.h"
 #include "devtools/sample_rooms/sample_rooms.h"
 #include "dungeon/run/dungeon_manager.h"
+#include "dungeon/run/run_tower.h"
 #include "dungeon/tower/everyones_tower_database.h"
 #include "dungeon/tower/tower_league.h"
 #include "dungeon/tower/tower_play.h"
@@ -236,6 +237,67 @@ TEST_F(TowerJourney, AfterTheFreePlayTheSameTowerCostsAVideoOrDiamonds) {
   EXPECT_EQ(Record().Diamonds().TotalNum(), 15);
   EXPECT_EQ(Day().todaysChallengeCountByAds, 2);
   EXPECT_EQ(Progress(Record().LoopsQuestSaveDatas(), "EveryonesPlay"), 3);
+}
+
+TEST_F(TowerJourney, ABoughtPlayIsPaidInTheWriteThatCountsIt) {
+  BootPastTutorials([](SaveMainData& record) {
+    record.PlayerName() = "Alice";
+    record.Diamonds().AddFree(25);
+  });
+  OpenTower();
+  Day().todaysChallengeCount = 1;
+  SaveData::SaveMain();
+
+  // Killed while the opponents are still on their way.
+  game->Backend().SetFault("/v1/objects", EFault::silent);
+  driver.Tap("TowerPage/Start");
+  driver.Wait(1);
+  if (driver.CanTap("OverlayDialog/Pay")) driver.Tap("OverlayDialog/Pay");  // If it were offered already.
+  driver.Wait(1);
+  Boot();
+  EXPECT_EQ(Record().Diamonds().TotalNum(), 25);
+  EXPECT_EQ(Day().todaysChallengeCount, 1);
+  EXPECT_FALSE(SaveData::HasContinueEveryonesTowerData());
+
+  // Killed as soon as the play has been paid for.
+  OpenTower();
+  driver.Tap("TowerPage/Start");
+  Answer("OverlayDialog/Pay");
+  Boot();
+  EXPECT_EQ(Record().Diamonds().TotalNum(), 15);
+  EXPECT_EQ(Day().todaysChallengeCount, 2);
+  EXPECT_TRUE(SaveData::HasContinueEveryonesTowerData());
+}
+
+TEST_F(TowerJourney, ACompletedRunThatFailsToGoIsSentAgainAtTheNextStart) {
+  BootAs("Alice");
+  OpenTower();
+  driver.Tap("TowerPage/Start");
+  SetOut();
+  ClearNextFloor();
+  const auto published = [] {
+    std::vector<StoreObject> found;
+    Service<DataStoreClient>().Find({.className = "EveryonesTowerData"},
+                                    [&](const auto& objects) { found = objects; }, {});
+    AwaitBackend();
+    return found.size();
+  };
+  game->Backend().SetFault("/v1/objects/save", EFault::unreachable);
+  {
+    const ExpectedError error("connect");
+    Service<IRunTower>().SendCompletedRun();
+    SaveData::SaveMain();
+    AwaitBackend();
+  }
+  EXPECT_EQ(published(), 0);
+
+  Boot();
+  AwaitBackend();
+  EXPECT_EQ(published(), 1);
+  EXPECT_TRUE(Record().EveryonesTowerUnsentRun().IsEmpty());
+  Boot();
+  AwaitBackend();
+  EXPECT_EQ(published(), 1);
 }
 
 TEST_F(TowerJourney, ADayThatIsOverIsPaidOnceAndOnlyAsItIsCollected) {

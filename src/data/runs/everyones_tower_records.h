@@ -44,4 +44,13 @@ struct EveryonesTowerEnemyData {
 };
 CHAINKEEP_RECORD(EveryonesTowerEnemyData, decks, relics, rank, name, guid)
 
+/// A completed tower run that the backend has yet to acknowledge. It is sent again at each start until then.
+struct UnsentTowerRun {
+  bool IsEmpty() const { return run.decks.empty(); }
+
+  int seed = 0;  ///< The day that it was played on.
+  EveryonesTowerEnemyData run;
+};
+CHAINKEEP_RECORD(UnsentTowerRun, seed, run)
+
 }  // namespace Chainkeep

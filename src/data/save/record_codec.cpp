@@ -112,6 +112,7 @@ void Validate(const SaveDataLocalOnly& record) {
   Validate(record.everyonesTowerDungeonStatus);
   for (const EveryonesTowerEnemyData& opponent : record.everyonesTowerPlayerDatas) Validate(opponent);
   Validate(record.everyonesTowerPlayerDataForSending);
+  Validate(record.everyonesTowerUnsentRun.run);
   for (const FirstDeck& deck : record.firstDecks) std::ranges::for_each(deck.cards, RequireKindOrNone);
   RequireRange("a pending spend", record.pendingPaidSpend.amount, 0, INT_LIMIT);
   RequireRange("the balance before it", record.pendingPaidSpend.backendBefore, 0, INT_LIMIT);

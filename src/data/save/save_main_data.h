@@ -92,13 +92,14 @@ struct SaveDataLocalOnly {
   std::array<FirstDeck, MAX_FIRST_DECK> firstDecks;
   std::vector<DailyQuestSaveData> dailyQuestSaveDatas;
   PendingPaidSpend pendingPaidSpend;
+  UnsentTowerRun everyonesTowerUnsentRun;
 };
 CHAINKEEP_RECORD(SaveDataLocalOnly, saveDateTimeString, playerName, confirmTerms, playTime, currDungeon,
                  readNews, storeDaily, autoBattle, basicDungeonStatus, everyonesTowerDungeonStatus,
                  everyonesTowerPlayerDatas, everyonesTowerStatus, everyonesTowerPlayerDataForSending,
                  countDailyStoreResetByAds, countDailyStoreResetByCoins, countDailyRestoreStaminaByAds,
                  dungeonStartBonus, currentStamina, nextResetUnixTime, firstDecks, dailyQuestSaveDatas,
-                 pendingPaidSpend)
+                 pendingPaidSpend, everyonesTowerUnsentRun)
 
 /// All that lasts of a player's game. The accessors hand out the fields themselves, whichever part holds
 /// them: `SaveData::Data().TotalExp() += gain`. Nothing here saves; that is SaveData's job.
@@ -148,6 +149,7 @@ struct SaveMainData {
   auto& EveryonesTowerPlayerDatas() { return localOnly.everyonesTowerPlayerDatas; }
   auto& EveryonesTowerPlayerDataForSending() { return localOnly.everyonesTowerPlayerDataForSending; }
   auto& EveryonesTowerStatus() { return localOnly.everyonesTowerStatus; }
+  UnsentTowerRun& EveryonesTowerUnsentRun() { return localOnly.everyonesTowerUnsentRun; }
   int& CountDailyStoreResetByAds() { return localOnly.countDailyStoreResetByAds; }
   int& CountDailyStoreResetByCoins() { return localOnly.countDailyStoreResetByCoins; }
   int& CountDailyRestoreStaminaByAds() { return localOnly.countDailyRestoreStaminaByAds; }

@@ -26,8 +26,8 @@ bool CanResurrect() {
          SaveData::Instance().HasTutorialFinished(ETutorial::tutorialFirstDungeonTry);
 }
 
-void Resurrect(bool paysGold) {
-  if (paysGold && !SaveData::Data().Golds().Consume(NUM_COINS_FOR_AD_REWARD)) return EndInDefeat();
+/// After a video, or once the offer has taken the gold.
+void Resurrect(bool) {
   Run().Resurrect();
   Tova::LayerManager::Instance().Exit(BattleSceneManager::LAYER_NAME, Tova::EMoveType::slideLeft);
   StageSelectSceneManager::Instance().Enter();

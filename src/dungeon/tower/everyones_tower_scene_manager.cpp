@@ -19,7 +19,6 @@
 #include "platform/ui/label.h"
 #include "services/ads/confirm_ad_reward_dialog.h"
 #include "services/economy/daily_reset_timer.h"
-#include "services/economy/diamond_manager.h"
 #include "services/loading/loading_scene_manager.h"
 #include "services/pop_up_root.h"
 
@@ -34,15 +33,31 @@ int Rank() { return SaveData::Data().EveryonesTowerRank(); }
 const EveryonesTowerDatabase& Tables() { return EveryonesTowerDatabase::Instance(); }
 Tova::LayerManager& Layers() { return Tova::LayerManager::Instance(); }
 
+/// Writes the record once the run is stored. A newer run of the day may have taken its place meanwhile.
+void SendUnsentRun() {
+  const UnsentTowerRun& unsent = SaveData::Data().EveryonesTowerUnsentRun();
+  if (unsent.IsEmpty()) return;
+  const auto stored = [seed = unsent.seed] {
+    UnsentTowerRun& left = SaveData::Data().EveryonesTowerUnsentRun();
+    if (left.seed == seed) left = {};
+    SaveData::RequestSaveMain();
+  };
+  Exchange::Instance().Send(unsent.run, unsent.seed, Day(), SaveData::TrySaveMain, {}, stored);
+}
+
 class RunTower final : public IRunTower {
   DungeonInfo TodaysDungeon() const override { return TodaysTower(); }
   float EnemyScale() const override { return Tables().enemyScaleByRank.at(Rank()); }
   std::span<const float> NumRewardTickets() const override { return Tables().numRewardTickets; }
   float RewardScale() const override { return Tables().rewardScaleByRank.at(Rank()); }
 
+  // The run is kept in the record until the backend has it, since other players meet it only from there.
   void SendCompletedRun() override {
-    Exchange::Instance().Send(SaveData::Data().EveryonesTowerPlayerDataForSending(), Day().todaysSeed, Day(),
-                              SaveData::TrySaveMain);
+    SaveMainData& record = SaveData::Data();
+    UnsentTowerRun& unsent =
+        record.EveryonesTowerUnsentRun() = {Day().todaysSeed, record.EveryonesTowerPlayerDataForSending()};
+    for (Deck& deck : unsent.run.decks) deck = deck.Copy();
+    SendUnsentRun();
   }
 
   void LeaveForRun() override {
@@ -79,6 +94,7 @@ void EveryonesTowerSceneManager::doAwake() {
   });
   Interval(1).Where([this] { return isCurrentTab; }).Subscribe(*this, [this] { UpdateLeftTimeText(); });
   Layers().Find(LAYER_NAME).OnBackThrottled().Subscribe(*this, OnBack);
+  SendUnsentRun();  // Left over from a game that stopped or failed to send it.
 }
 
 void EveryonesTowerSceneManager::RollOverDay() {
@@ -133,7 +149,8 @@ void EveryonesTowerSceneManager::ShowInformation() const {
 void EveryonesTowerSceneManager::StartToEveryonesTower() {
   if (isBusy || DungeonManager::Instance().HasRun()) return;
   if (SaveData::Data().PlayerName().empty()) return AskName();
-  FreeTowerPlaysLeft() > 0 ? StartPlay() : OfferAnotherPlay();
+  if (FreeTowerPlaysLeft() > 0) return StartPlay();
+  Spawn(*this, OfferAnotherPlay());
 }
 
 void EveryonesTowerSceneManager::AskName() {
@@ -142,13 +159,20 @@ void EveryonesTowerSceneManager::AskName() {
   popup.Show();
 }
 
-void EveryonesTowerSceneManager::OfferAnotherPlay() {
+Task<> EveryonesTowerSceneManager::OfferAnotherPlay() {
+  // A bought play is counted in the write that saves its payment, so the opponents are fetched first: a
+  // fetch that fails, or a stop during it, costs nothing.
+  if (IsNeedUpdateStageData()) {
+    isBusy = true;
+    co_await SetUpDay();
+    isBusy = false;
+  }
+  // After a video, or once the offer has taken the diamonds; in either case before the write.
   const auto onAnswer = [](bool paid) {
-    if (paid)
-      return DiamondManager::Instance().ConsumeAsync(NUM_DIAMONDS_FOR_AD_REWARD,
-                                                     [] { Instance().StartPlay(); });
-    --Day().todaysChallengeCountByAds;
-    Instance().StartPlay();
+    if (!paid) --Day().todaysChallengeCountByAds;
+    Service<IRunHome>().LeaveForRun();
+    Instance().BeginPlay();
+    RunLauncher::Instance().StartEveryonesTower();
   };
   ConfirmAdRewardDialog& dialog = ConfirmAdRewardDialog::Instance();
   dialog.Set(Tova::GetText("ad_title_everyones_tower_play"), Tova::GetText("ad_msg_everyones_tower_play"),
@@ -162,12 +186,8 @@ void EveryonesTowerSceneManager::StartPlay() { Spawn(*this, Play()); }
 Task<> EveryonesTowerSceneManager::Play() {
   isBusy = true;
   Service<IRunHome>().LeaveForRun();
-  SaveData::Instance().TurnOffNewFighterLevelData();
-  if (IsNeedUpdateStageData()) {
-    co_await SetUpDay();
-  } else {
-    BeginPlay();
-  }
+  if (IsNeedUpdateStageData()) co_await SetUpDay();
+  BeginPlay();
   isBusy = false;
   RunLauncher::Instance().StartEveryonesTower();
 }
@@ -185,13 +205,13 @@ Task<> EveryonesTowerSceneManager::SetUpDay() {
   Log::Info("Receiving data takes {:.2f} secs.", Time::Real() - startTime);
 
   SetUpTowerDay(std::move(**records));
-  BeginPlay();
   // The overlay may close within Exit, before the wait has begun.
   NextFrame().Subscribe(loading, [&loading] { loading.Exit(); });
   co_await loading.OnExit();
 }
 
 void EveryonesTowerSceneManager::BeginPlay() {
+  SaveData::Instance().TurnOffNewFighterLevelData();
   BeginTowerPlay();
   InvalidateStartButton();
   played.Emit();

@@ -41,10 +41,12 @@ class EveryonesTowerSceneManager final : public Tova::SingletonComponent<Everyon
   void UpdateLeftTimeText();
   void InvalidateStartButton();
   void AskName();
-  void OfferAnotherPlay();
+  Task<> OfferAnotherPlay();
   void StartPlay();
   Task<> Play();
+  /// Fetches the opponents and makes the day's map, behind the loading overlay. Writes nothing.
   Task<> SetUpDay();
+  /// Counts a play and writes the record with it.
   void BeginPlay();
 
   Parts parts;

@@ -36,7 +36,7 @@ Controller::Records ReadRecords(std::span<const StoreObject> objects) {
 
 void MobileBackendEveryonesTowerDataController::Send(const EveryonesTowerEnemyData& data, int seed,
                                                      EveryonesTowerStatus& status, Action save,
-                                                     Action onError) {
+                                                     Action onError, Action onStored) {
   StoreObject object{.className = CLASS_NAME};
   if (const SentMobileBackendDataStatus& last = status.lastSentData; !last.IsEmpty()) {
     const SentMobileBackendDataStatus& target = last.seed == seed ? last : status.secondLastSentData;
@@ -49,7 +49,9 @@ void MobileBackendEveryonesTowerDataController::Send(const EveryonesTowerEnemyDa
                    {VERSION, CurrentBundleVersion::versionInt},
                    {SEED, seed}};
 
-  const auto onStored = [&status, seed, save = std::move(save)](const std::string& objectId) {
+  const auto stored = [&status, seed, save = std::move(save),
+                       onStored = std::move(onStored)](const std::string& objectId) {
+    if (onStored) onStored();
     SentMobileBackendDataStatus& last = status.lastSentData;
     // A store that has lost the day's object answers with a new id.
     if (last.seed == seed && last.objectId == objectId) return;
@@ -57,7 +59,7 @@ void MobileBackendEveryonesTowerDataController::Send(const EveryonesTowerEnemyDa
     last = {seed, objectId};
     save();
   };
-  Service<DataStoreClient>().Save(object, onStored, Reporting(std::move(onError)));
+  Service<DataStoreClient>().Save(object, stored, Reporting(std::move(onError)));
 }
 
 void MobileBackendEveryonesTowerDataController::Get(int myRank, int yesterdaySeed,

@@ -23,9 +23,9 @@ class MobileBackendEveryonesTowerDataController final
 
   /// Stores the run for the day `seed`. A player owns two objects and writes them by turns, so that
   /// yesterday's stays available. `save` follows a change to the slots of `status`, which must outlive the
-  /// answer.
+  /// answer; `onStored` follows every answer that the run is stored, ahead of `save`.
   void Send(const EveryonesTowerEnemyData& data, int seed, EveryonesTowerStatus& status, Action save,
-            Action onError = {});
+            Action onError = {}, Action onStored = {});
   /// That day's runs of this rank, then of the one above. Those that are not fit to be played are left out.
   void Get(int myRank, int yesterdaySeed, std::function<void(Records)> resultCallback, Action onError = {});
 };

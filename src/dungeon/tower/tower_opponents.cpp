@@ -1,6 +1,7 @@
 #include "dungeon/tower/tower_opponents.h"
 
 #include <map>
+#include <set>
 
 #include "data/parameters/parameters.h"
 #include "dungeon/tower/everyones_tower_database.h"
@@ -55,6 +56,11 @@ TowerOpponents CreateDummyEveryonesTowerEnemyData(int seed, int rank, int size) 
 TowerOpponents ChooseOpponents(TowerOpponents records, std::string_view playerId, int rank, int seed) {
   Random& random = Random::Global() = Random(seed);
   std::erase_if(records, [&](const auto& record) { return record.decks.empty() || record.guid == playerId; });
+  // A run sent again after its answer was lost is stored twice; the first found is the latest.
+  std::set<std::string> owners;
+  std::erase_if(records, [&](const auto& record) {
+    return !record.guid.empty() && !owners.insert(record.guid).second;
+  });
   if (const int missing = NUM_EVERYONES_TOWER_ENEMIES - static_cast<int>(records.size()); missing > 0) {
     TowerOpponents all = CreateDummyEveryonesTowerEnemyData(seed, rank, missing);
     std::ranges::move(records, std::back_inserter(all));

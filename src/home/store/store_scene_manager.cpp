@@ -67,7 +67,6 @@ void StoreSceneManager::OnClickResetStoreItems() {
 
 void StoreSceneManager::ResetLineup(bool isPaid) {
   SaveMainData& save = SaveData::Data();
-  if (isPaid && !save.Golds().Consume(NUM_COINS_FOR_AD_REWARD)) return;
   --(isPaid ? save.CountDailyStoreResetByCoins() : save.CountDailyStoreResetByAds());
   UpdateStoreLineup();
 }

@@ -9,7 +9,6 @@
 #include "platform/tween/tween.h"
 #include "services/ads/confirm_ad_reward_dialog.h"
 #include "services/economy/daily_reset_timer.h"
-#include "services/economy/diamond_manager.h"
 #include "services/economy/stamina_system.h"
 
 namespace Chainkeep {
@@ -34,9 +33,9 @@ void GrantStamina() {
   });
 }
 
+/// After a video, or once the offer has taken the diamonds.
 void OnRestoreChosen(bool isDiamond) {
-  if (isDiamond) return DiamondManager::Instance().ConsumeAsync(NUM_DIAMONDS_FOR_AD_REWARD, GrantStamina);
-  --SaveData::Data().CountDailyRestoreStaminaByAds();
+  if (!isDiamond) --SaveData::Data().CountDailyRestoreStaminaByAds();
   GrantStamina();
 }
 

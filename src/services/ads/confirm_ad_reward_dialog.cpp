@@ -1,18 +1,27 @@
 #include "services/ads/confirm_ad_reward_dialog.h"
 
+#include "data/dialogs/common_dialog_manager.h"
 #include "data/dialogs/dialog_frame.h"
 #include "data/parameters/parameters.h"
 #include "data/save/save_data.h"
 #include "framework/core/component_extentions.h"
+#include "framework/core/message_database.h"
 #include "framework/widgets/slide_number_effect_controller.h"
 #include "platform/core/timers.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "services/ads/reward_ad_manager.h"
+#include "services/economy/diamond_manager.h"
 
 namespace Chainkeep {
 namespace {
+
+void ShowPurchaseFailed() {
+  CommonDialogManager& dialog = CommonDialogManager::Instance();
+  dialog.SetDialog(Tova::GetText("purchase_failed"));
+  dialog.EnterOkDialog();
+}
 
 void ShowAllowance(Label& text, int left, int maximum) {
   text.GetNode().SetActive(maximum > 0);
@@ -58,7 +67,7 @@ void ConfirmAdRewardDialog::Begin(std::string title, EPayWith payWith, RewardCal
   isRewarded = false;
 
   const bool isGold = property == EPayWith::gold;
-  const int price = isGold ? NUM_COINS_FOR_AD_REWARD : NUM_DIAMONDS_FOR_AD_REWARD;
+  const int price = Price();
   parts.titleText.SetText(std::move(title));
   parts.propertyPriceText.SetText(std::to_string(price));
   parts.propertyButton.SetInteractable(PropertyTotal() >= price);
@@ -72,6 +81,10 @@ void ConfirmAdRewardDialog::Begin(std::string title, EPayWith payWith, RewardCal
 void ConfirmAdRewardDialog::ShowCountDown(bool show) {
   parts.contentText.GetNode().SetActive(!show);
   parts.countDownText.GetNode().Parent()->SetActive(show);
+}
+
+int ConfirmAdRewardDialog::Price() const {
+  return property == EPayWith::gold ? NUM_COINS_FOR_AD_REWARD : NUM_DIAMONDS_FOR_AD_REWARD;
 }
 
 int ConfirmAdRewardDialog::PropertyTotal() const {
@@ -120,10 +133,33 @@ void ConfirmAdRewardDialog::AdButtonCallback() {
 void ConfirmAdRewardDialog::CoinButtonCallback() {
   countDownDisposer.Dispose();
   if (!rewardCallback) return;
-  Reward(true);
-  parts.currentPropertyAmount.SlideToNumber(PropertyTotal());
-  propertyConsumed.Emit();
-  DelayReal(0.2f).Subscribe(offer, [this] { Exit(); });
+  // The answer is taken now, so that no second press pays again while a spend is under way.
+  const RewardCallback grant = std::exchange(rewardCallback, {});
+  const auto spent = [grant, self = Handle(*this), sameOffer = Handle(offer)] {
+    grant(true);
+    if (!self) return;
+    self->propertyConsumed.Emit();
+    if (!sameOffer) return;
+    self->isRewarded = true;
+    self->parts.currentPropertyAmount.SlideToNumber(self->PropertyTotal());
+    DelayReal(0.2f).Subscribe(self->offer, [self] { self->Exit(); });
+  };
+  const auto refused = [self = Handle(*this), sameOffer = Handle(offer)] {
+    if (self && sameOffer) self->Exit();
+  };
+  SaveMainData& save = SaveData::Data();
+  const int price = Price();
+  if (PropertyTotal() < price) {
+    refused();
+    ShowPurchaseFailed();
+  } else if (property == EPayWith::gold) {
+    save.Golds().Consume(price);
+    spent();
+    SaveData::RequestSaveMain();
+  } else {
+    // What the answer grants is saved with the spend. A refusal by the backend has its own message.
+    DiamondManager::Instance().ConsumeAsync(price, spent, [refused](const std::string&) { refused(); });
+  }
 }
 
 void ConfirmAdRewardDialog::Reward(bool paid) {

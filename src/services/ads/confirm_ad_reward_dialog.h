@@ -15,9 +15,10 @@ namespace Tova {
 class SlideNumberEffectController;
 }
 
-/// The shared offer to watch a video or to pay: call Set or SetCountDown, then Enter. It closes itself, gives
-/// one answer a showing and never spends anything: that is for the reward callback, which is told whether the
-/// player chose to pay.
+/// The shared offer to watch a video or to pay: call Set or SetCountDown, then Enter. It closes itself and
+/// gives one answer a showing. The pay button spends the price that it shows, and only once that has gone
+/// through is the reward callback told that the player paid; it runs before the spend is saved, so that what
+/// it grants is stored with it. A refused spend closes the offer and answers nothing.
 class ConfirmAdRewardDialog final : public Tova::SingletonComponent<ConfirmAdRewardDialog> {
  public:
   /// What an offer has a price in. No offer is paid in tickets or stamina.
@@ -51,13 +52,14 @@ class ConfirmAdRewardDialog final : public Tova::SingletonComponent<ConfirmAdRew
   void OnBack() { Exit(); }
 
   const Stream<>& AdWatched() const { return adWatched; }
-  /// After the reward callback has been told to spend: the moment to refresh currency counters.
+  /// After a spend and its reward: the moment to refresh currency counters.
   const Stream<>& PropertyConsumed() const { return propertyConsumed; }
 
  private:
   void doAwake() override;
   void Begin(std::string title, EPayWith payWith, RewardCallback onReward, ExitCallback onExit);
   void ShowCountDown(bool show);
+  int Price() const;
   int PropertyTotal() const;
   /// Gives the one answer of this showing.
   void Reward(bool paid);

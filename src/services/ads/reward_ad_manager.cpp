@@ -4,6 +4,7 @@
 #include "framework/ads/mediation_ad_listener.h"
 #include "framework/core/message_database.h"
 #include "framework/sound/sound_manager.h"
+#include "platform/core/world.h"
 
 namespace Chainkeep {
 
@@ -17,6 +18,7 @@ void RewardAdManager::ShowRewardedVideo(std::function<void()> onReward) {
   Tova::MediationAdListener& ads = Tova::MediationAdListener::Instance();
   ads.userCallbackOnReward = [this] { hasSeenVideo = true; };
   ads.userCallbackOnRewardClose = [this] {
+    closedFrame = World::Current().Clock().frame;
     isRequestBgmRestart = true;
     isRequestReward = hasSeenVideo;
   };
@@ -32,6 +34,8 @@ void RewardAdManager::ShowRewardedVideo(std::function<void()> onReward) {
 }
 
 void RewardAdManager::Update() {
+  // A video may close inside the call that showed it, ahead of this frame's update.
+  if (World::Current().Clock().frame <= closedFrame) return;
   if (std::exchange(isRequestReward, false)) ExecReward();
   if (std::exchange(isRequestBgmRestart, false)) Tova::SoundManager::Instance().GetBgmHandle().FadeIn();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "framework/core/singleton.h"
@@ -22,6 +23,7 @@ class RewardAdManager final : public Tova::SingletonComponent<RewardAdManager> {
   void ExecReward();
 
   bool hasSeenVideo = false, isRequestReward = false, isRequestBgmRestart = false;
+  std::int64_t closedFrame = -1;  ///< The frame in which the last video closed.
   std::function<void()> rewardCallback;
   Subject<> adWatched;
 };
