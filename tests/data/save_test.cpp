@@ -116,6 +116,32 @@ TEST_F(Save, ADamagedNewestFileFallsBackAndIsReplacedNext) {
   EXPECT_EQ(failures, 0);
 }
 
+TEST_F(Save, PreferencesThatNameNoFileLeaveTheChoiceToTheFilesThemselves) {
+  const std::string newestKey = fmt::format("{}{}", SaveData::NEWEST_PAN, SaveData::FILE_PATH);
+  const std::vector<std::pair<const char*, std::function<void()>>> damages{
+      {"cut short", [&] { disk->files.at("preferences").resize(disk->files.at("preferences").size() / 2); }},
+      {"empty", [&] { disk->files.at("preferences").clear(); }},
+      {"naming no file",
+       [&] {
+         Service<Preferences>().DeleteAll();
+         Service<Preferences>().SetInt("volume", 3);
+         Service<Preferences>().Flush();
+       }},
+  };
+  int exp = 0;
+  for (const auto& [what, damage] : damages) {
+    SaveWithExp(++exp);
+    if (Service<Preferences>().GetInt(newestKey) != 1) SaveWithExp(++exp);  // The newer is the second file.
+    damage();
+    Restart();
+    EXPECT_EQ(Data().TotalExp(), exp) << what;
+    SaveWithExp(++exp);
+    Restart();
+    EXPECT_EQ(Data().TotalExp(), exp) << what;
+    EXPECT_EQ(failures, 0);
+  }
+}
+
 TEST_F(Save, FilesThatAllFailAreKeptAside) {
   disk->files = {{"tonton0", "first"}, {"tonton1", "second"}};
   {
@@ -176,6 +202,10 @@ TEST_F(Save, ValuesThatWouldBreakTheGameFailTheLoad) {
       [](auto& save, auto&, auto&) { save.EveryonesTowerRank() = MAX_EVERYONES_TOWER_RANK; },
       [](auto& save, auto&, auto&) { save.TotalExp() = -1; },
       [](auto& save, auto&, auto&) { save.StoreDaily().dealItemDataArray[4].kind = max; },
+      [](auto& save, auto&, auto&) { save.backedUp.guid = std::string(129, 'a'); },
+      [](auto& save, auto&, auto&) { save.PlayerName() = std::string(49, 'x'); },
+      [](auto& save, auto&, auto&) { save.ReadNews().push_back(std::string(1025, 'n')); },
+      [](auto&, auto& run, auto&) { run.stageInfos[0][0].enemyName = std::string(1025, 'e'); },
   };
   StartRun();
   for (int index = 0; const Damage damage : damages) {
@@ -185,6 +215,35 @@ TEST_F(Save, ValuesThatWouldBreakTheGameFailTheLoad) {
     ++index;
   }
   EXPECT_NO_THROW(DecodeSave(EncodeSave(Data())));
+}
+
+TEST_F(Save, AbsurdAmountsAndHitPointsAreBroughtIntoRange) {
+  StartRun();
+  SaveMainData save = Data();
+  save.Golds().Set(-5, 3);
+  save.Diamonds().Set(4, -9);
+  save.NumTreasureTickets() = -2;
+  save.CurrentStamina() = -1;
+  LeaderStatus& player = save.BasicDungeonStatus().playerStatus;
+  player.hp = 3e9f;
+  player.maxHp = 1e30f;
+  player.cannonHPs = {-4, 5e9f};
+  player.maxCannonHp = -1;
+
+  SaveMainData loaded = DecodeSave(EncodeSave(save));
+  EXPECT_EQ(loaded.Golds().TotalNum(), 3);
+  EXPECT_EQ(loaded.Diamonds().TotalNum(), 4);
+  EXPECT_FALSE(loaded.Golds().IsFalsified());
+  EXPECT_EQ(loaded.NumTreasureTickets(), 0);
+  EXPECT_EQ(loaded.CurrentStamina(), 0);
+  const LeaderStatus& clamped = loaded.BasicDungeonStatus().playerStatus;
+  for (const float hp : {clamped.hp, clamped.maxHp, clamped.cannonHPs[1]}) {
+    EXPECT_GT(static_cast<std::int64_t>(hp), 0);
+    EXPECT_LE(static_cast<std::int64_t>(hp), std::numeric_limits<int>::max());
+  }
+  EXPECT_EQ(clamped.cannonHPs[0], 0);
+  EXPECT_EQ(clamped.maxCannonHp, 0);
+  EXPECT_EQ(EncodeSave(DecodeSave(EncodeSave(loaded))), EncodeSave(loaded));
 }
 
 TEST_F(Save, TowerRunsKeepTheFormThatAllClientsShare) {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "data/backend/backend_manager.h"
+#include "data/text/tag_processor.h"
 #include "journeys/shared_scenes_test.h"
 #include "platform/core/scenes.h"
 #include "platform/storage/preferences.h"
@@ -123,6 +124,24 @@ TEST_F(StartUp, AFullDiskKeepsTheRequestAndIsLoggedOnce) {
 
   Service<SaveFileStore>().Open(std::make_shared<MemoryFiles>());
   driver.Step();
+  EXPECT_FALSE(SaveData::IsRequestSaveMain());
+}
+
+TEST_F(StartUp, ThePlayerIsToldOnceThatProgressCannotBeSavedAndOnceThatItCanAgain) {
+  BootPastTutorials();
+  const ExpectedError error("No space left");
+  Service<SaveFileStore>().Open(std::make_shared<FullDisk>());
+  SaveData::RequestSaveMain();
+  driver.Wait(1);
+  driver.Expect("CommonDialog/Message", GetTextWith("save_failed", Tova::GetText("save_failed_full")));
+  driver.Tap("CommonDialog/Close");
+  driver.Wait(2);
+  EXPECT_FALSE(driver.IsVisible("CommonDialog/Message"));
+  EXPECT_TRUE(SaveData::IsRequestSaveMain());
+
+  Service<SaveFileStore>().Open(std::make_shared<MemoryFiles>());
+  driver.Wait(1);
+  driver.Expect("CommonDialog/Message", Tova::GetText("save_recovered"));
   EXPECT_FALSE(SaveData::IsRequestSaveMain());
 }
 

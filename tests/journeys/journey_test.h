@@ -17,7 +17,9 @@ namespace Chainkeep {
 
 /// Open the SaveFileStore on this, and no save can be written.
 struct FullDisk : MemoryFiles {
-  void Write(const std::string&, std::string_view) override { throw StorageError("No space left"); }
+  void Write(const std::string&, std::string_view) override {
+    throw StorageError("No space left", std::make_error_code(std::errc::no_space_on_device));
+  }
 };
 
 /// The whole game, headless, on a data folder of its own. Change `options` if need be, and Launch().

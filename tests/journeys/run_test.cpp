@@ -489,6 +489,10 @@ TEST_F(RunJourney, GoesOnToItsEndOnAFullDisk) {
   BootPastTutorials();
   const ExpectedError error("No space left");
   Service<SaveFileStore>().Open(std::make_shared<FullDisk>());
+  SaveData::RequestSaveMain();
+  driver.Await("CommonDialog/Close");  // The player is told once.
+  driver.Tap("CommonDialog/Close");
+  driver.Wait(1);
   Start();
   Climb({1});
   GiveUp();

@@ -14,6 +14,22 @@
 #include "platform/ui/pointer.h"
 
 namespace Chainkeep {
+namespace {
+
+/// A line for the player on why the record cannot be written.
+std::string WhySavingFails(const StorageError& error) {
+  const std::error_code code = error.Code();
+  if (code == std::errc::no_space_on_device || code == std::errc::file_too_large) {
+    return Tova::GetText("save_failed_full");
+  }
+  if (code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+      code == std::errc::operation_not_permitted) {
+    return Tova::GetText("save_failed_read_only");
+  }
+  return Tova::GetText("save_failed_other");
+}
+
+}  // namespace
 
 void SystemManager::doAwake() {
   Tova::SoundManager::Instance().PlayBgm("kalven_01_lose_and_home", HOME_BGM_START_TIME);
@@ -30,8 +46,31 @@ void SystemManager::doAwake() {
       .Where(SaveData::IsRequestSaveMain)
       .Subscribe(*this, SaveData::TrySaveMain);
   Service<Device>().Quitting().Subscribe(*this, SaveData::TrySaveMain);
+  SaveData::OnWriteFailing().Subscribe(*this, [this](const StorageError& error) {
+    saveNotice.Renew();
+    Spawn(saveNotice, TellOfSaving(GetTextWith("save_failed", WhySavingFails(error)), true));
+  });
+  SaveData::OnWriteRecovered().Subscribe(*this, [this] {
+    saveNotice.Renew();
+    // Nothing was lost if the player has not been told yet.
+    if (std::exchange(isToldSavingFails, false)) {
+      Spawn(saveNotice, TellOfSaving(Tova::GetText("save_recovered"), false));
+    }
+  });
 
   Spawn(*this, LogIn());
+}
+
+Task<> SystemManager::TellOfSaving(std::string message, bool isFailure) {
+  // The shared dialog exists once its scene has loaded, and another question is let be.
+  co_await WaitUntil([] {
+    const CommonDialogManager* dialog = CommonDialogManager::FindInstance();
+    return dialog && !dialog->IsOpen();
+  });
+  isToldSavingFails = isFailure;
+  CommonDialogManager& dialog = CommonDialogManager::Instance();
+  dialog.SetDialog(std::move(message));
+  dialog.EnterOkDialog();
 }
 
 void SystemManager::LoadSaveData() {

@@ -73,10 +73,14 @@ class SystemManager final : public Tova::SingletonComponent<SystemManager> {
   Task<bool> FetchStats();
   Task<> LoadAsyncScene();
   Task<> OnBackendError();
+  /// Shows what has become of saving, in the shared dialog as soon as it is free.
+  Task<> TellOfSaving(std::string message, bool isFailure);
 
   Parts parts;
   int latestVersion = std::numeric_limits<int>::min();
   bool logosEnded = false;
+  Lifetime saveNotice;             ///< The notice on saving that waits or shows; renewed by the next.
+  bool isToldSavingFails = false;  ///< The player has been told that progress cannot be saved.
 };
 
 }  // namespace Chainkeep

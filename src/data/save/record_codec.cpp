@@ -1,6 +1,7 @@
 #include "data/save/record_codec.h"
 
 #include "data/fighters/skill_database.h"
+#include "data/popups/input_name_popup.h"
 #include "platform/storage/record_json.h"
 
 namespace Chainkeep {
@@ -11,6 +12,17 @@ constexpr int INT_LIMIT = std::numeric_limits<int>::max();
 constexpr std::int64_t MAX_UNIX_TIME = 253402300799;
 /// Far above any real deal, and low enough for its price to fit an int.
 constexpr int MAX_DEAL_QUANTITY = 10000;
+
+/// The most hit points of a fortress or cannon: far above play, and an int when shown.
+constexpr float MAX_HP = 1e9f;
+/// The backend takes a login id of up to that many bytes.
+constexpr size_t MAX_LOGIN_ID_BYTES = 128;
+/// Enough for any name, id or time that a record holds.
+constexpr size_t MAX_TEXT_BYTES = 1024;
+
+void RequireShort(std::string_view what, std::string_view text, size_t maxBytes = MAX_TEXT_BYTES) {
+  if (text.size() > maxBytes) throw RecordError(fmt::format("{} is too long: {} bytes", what, text.size()));
+}
 
 void RequireRange(std::string_view what, std::int64_t value, std::int64_t min, std::int64_t max) {
   if (value < min || value > max) throw RecordError(fmt::format("{} is out of range: {}", what, value));
@@ -74,6 +86,8 @@ void Validate(const Tova::FixedRandomizer& bag) {
 
 void Validate(const StageInfo& room) {
   RequireKnown("room type", room.type);
+  RequireShort("a room's enemy", room.enemyName);
+  RequireShort("a room's gimmick", room.gimmickName);
   for (const int lane : room.nextRoomIndexes) RequireRange("a next lane", lane, 0, NUM_ROOM_IN_FLOOR - 1);
   Validate(room.deck);
   Validate(room.relics);
@@ -103,24 +117,72 @@ void Validate(const Store::StoreDailyData& store) {
   }
 }
 
+std::vector<const EveryonesTowerEnemyData*> TowerRunsOf(const SaveDataLocalOnly& record) {
+  std::vector<const EveryonesTowerEnemyData*> runs{&record.everyonesTowerPlayerDataForSending,
+                                                   &record.everyonesTowerUnsentRun.run};
+  for (const EveryonesTowerEnemyData& opponent : record.everyonesTowerPlayerDatas) runs.push_back(&opponent);
+  return runs;
+}
+
 void Validate(const SaveDataLocalOnly& record) {
+  RequireShort("the player's name", record.playerName, InputNamePopup::MAX_LENGTH * 4);
+  RequireShort("the save time", record.saveDateTimeString);
+  for (const std::string& id : record.readNews) RequireShort("a read notice", id);
+  for (const auto& quest : record.dailyQuestSaveDatas) RequireShort("a quest", quest.className);
+  for (const auto* sent :
+       {&record.everyonesTowerStatus.lastSentData, &record.everyonesTowerStatus.secondLastSentData}) {
+    RequireShort("a sent tower run", sent->objectId);
+  }
   RequireRange("the selected dungeon", record.currDungeon, -1, MAX_DUNGEON);
   RequireRange("the next reset time", record.nextResetUnixTime, -MAX_UNIX_TIME, MAX_UNIX_TIME);
   RequireRange("today's best floor", record.everyonesTowerStatus.todaysBest, 0, MAX_EVERYONES_TOWER_FLOOR);
   Validate(record.storeDaily);
   Validate(record.basicDungeonStatus);
   Validate(record.everyonesTowerDungeonStatus);
-  for (const EveryonesTowerEnemyData& opponent : record.everyonesTowerPlayerDatas) Validate(opponent);
-  Validate(record.everyonesTowerPlayerDataForSending);
-  Validate(record.everyonesTowerUnsentRun.run);
+  // Another player's names are cut as they arrive; in the record they are as short as any.
+  for (const EveryonesTowerEnemyData* run : TowerRunsOf(record)) {
+    Validate(*run);
+    RequireShort("a tower run's name", run->name);
+    RequireShort("a tower run's owner", run->guid);
+  }
   for (const FirstDeck& deck : record.firstDecks) std::ranges::for_each(deck.cards, RequireKindOrNone);
   RequireRange("a pending spend", record.pendingPaidSpend.amount, 0, INT_LIMIT);
   RequireRange("the balance before it", record.pendingPaidSpend.backendBefore, 0, INT_LIMIT);
 }
 
+void ClampHp(float& hp) { hp = std::clamp(hp, 0.0f, MAX_HP); }
+
+void Clamp(LeaderStatus& leader) {
+  ClampHp(leader.hp);
+  ClampHp(leader.maxHp);
+  ClampHp(leader.maxCannonHp);
+  std::ranges::for_each(leader.cannonHPs, ClampHp);
+}
+
+void Clamp(PayableProperty& amount) {
+  if (amount.FreeNum() < 0 || amount.PaidNum() < 0) {
+    amount.Set(std::max(amount.FreeNum(), 0), std::max(amount.PaidNum(), 0));
+  }
+}
+
+/// Amounts and hit points that the screens and rules could not take are brought into their ranges.
+void Clamp(SaveMainData& record) {
+  Clamp(record.Golds());
+  Clamp(record.Diamonds());
+  record.NumTreasureTickets() = std::max(record.NumTreasureTickets(), 0);
+  record.CurrentStamina() = std::max(record.CurrentStamina(), 0);
+  Clamp(record.BasicDungeonStatus().playerStatus);
+  Clamp(record.EveryonesTowerDungeonStatus().playerStatus);
+}
+
 }  // namespace
 
 void Validate(const SaveDataBackedUp& record) {
+  RequireShort("the login id", record.guid, MAX_LOGIN_ID_BYTES);
+  RequireShort("the backup time", record.lastBackupDateTimeString);
+  for (const std::string& id : record.receivedNewsGifts) RequireShort("a received gift", id);
+  for (const auto& quest : record.loopsQuestSaveDatas) RequireShort("a quest", quest.className);
+  for (const auto& quest : record.noLoopQuestSaveDatas) RequireShort("a quest", quest.className);
   for (int index = 0; const FighterLevelData& fighter : record.fighterLevelDatas) {
     RequireKindOrNone(fighter.kind);
     RequireRange("a fighter record's kind", static_cast<int>(fighter.kind), index, index);
@@ -140,6 +202,7 @@ std::string EncodeSave(const SaveMainData& record, size_t expectedSize) {
 
 SaveMainData DecodeSave(std::string_view json) {
   auto record = FromJson<SaveMainData>(json);
+  Clamp(record);
   Validate(record.backedUp);
   Validate(record.localOnly);
   return record;

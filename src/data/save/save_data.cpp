@@ -49,14 +49,18 @@ void SaveData::LoadMain() {
 
 void SaveData::ReadNewestUsable() {
   holdsOnlyDamagedFiles = false;
-  if (ReadSlot(false) == ELoadResult::success) {
+  const int named = Service<Preferences>().GetInt(NewestSlotKey(), -1);
+  if (named != 0 && named != 1) {
+    // Lost or damaged preferences: a guess could take the older file and then write over the newer.
+    if (ReadNewerByContents()) Log::Warning("The preferences name no save file; took the newer of them");
+  } else if (ReadSlot(false) == ELoadResult::success) {
     Log::Info("Load success");
   } else if (ReadSlot(true) == ELoadResult::success) {
     Log::Info("Load previous data");
   } else {
-    Log::Error("Load failed!!!");
     holdsOnlyDamagedFiles = true;
   }
+  if (holdsOnlyDamagedFiles) Log::Error("Load failed!!!");
   isLoaded = true;
 }
 
@@ -75,6 +79,30 @@ SaveData::ELoadResult SaveData::ReadSlot(bool isReadOld) {
   }
 }
 
+bool SaveData::ReadNewerByContents() {
+  std::optional<SaveMainData> newest;
+  for (const int candidate : ExistingSlots()) {
+    try {
+      SaveMainData record = DecodeSave(Service<SaveFileStore>().Read(FileName(candidate), MAIN_DATA_KEY));
+      const auto age = [](const SaveMainData& r) {
+        return std::tie(r.localOnly.saveCount, r.localOnly.saveDateTimeString);
+      };
+      if (newest && age(record) <= age(*newest)) continue;
+      newest = std::move(record);
+      slot = candidate;
+    } catch (const std::runtime_error& error) {
+      Log::Warning("{}", error.what());
+      onFailed.Emit(error.what());
+    }
+  }
+  if (!newest) {
+    holdsOnlyDamagedFiles = true;
+    return false;
+  }
+  data = *std::move(newest);
+  return true;
+}
+
 bool SaveData::Repair() {
   const bool wasPadded = data.backedUp.PadFighterLevelData();
   for (FirstDeck& deck : data.FirstDecks()) {
@@ -91,15 +119,20 @@ void SaveData::SaveMain() {
   Instance().Write();
   Log::Info("Save Main : {:.4f}", std::chrono::duration<double>(timer.GetResult()).count());
   SetRequestSaveFlag(false);
-  Instance().isWriteFailing = false;
+  if (std::exchange(Instance().isWriteFailing, false)) {
+    Log::Info("Saving works again");
+    Instance().writeRecovered.Emit();
+  }
 }
 
 void SaveData::TrySaveMain() {
   try {
     SaveMain();
   } catch (const StorageError& error) {
-    if (!std::exchange(Instance().isWriteFailing, true)) Log::Error("{}", error.what());
     RequestSaveMain();
+    if (std::exchange(Instance().isWriteFailing, true)) return;
+    Log::Error("{}", error.what());
+    Instance().writeFailing.Emit(error);
   }
 }
 
@@ -112,6 +145,7 @@ void SaveData::Write() {
     holdsOnlyDamagedFiles = false;
   }
   data.SaveDateTimeString() = ToTimeText(Service<Device>().UtcNow());
+  ++data.localOnly.saveCount;
   std::optional<SaveMainData> amended;
   if (amendBeforeWrite) amendBeforeWrite(amended.emplace(data));
   std::string json = EncodeSave(amended ? *amended : data, lastSize);

@@ -7,6 +7,7 @@
 #include "framework/core/singleton.h"
 #include "platform/core/stream.h"
 #include "platform/core/task.h"
+#include "platform/storage/file_layer.h"
 
 namespace Chainkeep {
 
@@ -32,6 +33,9 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
   static bool IsLoaded() { return Instance().isLoaded; }
   /// The reason, each time a file cannot be read.
   static const Stream<std::string>& OnFailed() { return Instance().onFailed; }
+  /// Once as TrySaveMain begins to fail, with the first reason; then once as a write succeeds again.
+  static const Stream<StorageError>& OnWriteFailing() { return Instance().writeFailing; }
+  static const Stream<>& OnWriteRecovered() { return Instance().writeRecovered; }
 
   /// Writes the record now. On StorageError the newest file and any request stay as they were.
   static void SaveMain();
@@ -87,6 +91,8 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
 
  private:
   void ReadNewestUsable();
+  /// For when the preferences name no file: takes the newer of those that can be read.
+  bool ReadNewerByContents();
   void Write();
   /// Makes a record that came from outside whole. True if fighter records were added.
   bool Repair();
@@ -100,6 +106,8 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
   bool isRequestSaveMain = false;
   bool isWriteFailing = false;  ///< So that retries on a full disk do not flood the log.
   Subject<std::string> onFailed;
+  Subject<StorageError> writeFailing;
+  Subject<> writeRecovered;
 };
 
 }  // namespace Chainkeep

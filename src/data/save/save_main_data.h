@@ -93,13 +93,15 @@ struct SaveDataLocalOnly {
   std::vector<DailyQuestSaveData> dailyQuestSaveDatas;
   PendingPaidSpend pendingPaidSpend;
   UnsentTowerRun everyonesTowerUnsentRun;
+  /// Writes of this record so far. It tells the newer of the two files when the preferences cannot.
+  std::int64_t saveCount = 0;
 };
 CHAINKEEP_RECORD(SaveDataLocalOnly, saveDateTimeString, playerName, confirmTerms, playTime, currDungeon,
                  readNews, storeDaily, autoBattle, basicDungeonStatus, everyonesTowerDungeonStatus,
                  everyonesTowerPlayerDatas, everyonesTowerStatus, everyonesTowerPlayerDataForSending,
                  countDailyStoreResetByAds, countDailyStoreResetByCoins, countDailyRestoreStaminaByAds,
                  dungeonStartBonus, currentStamina, nextResetUnixTime, firstDecks, dailyQuestSaveDatas,
-                 pendingPaidSpend, everyonesTowerUnsentRun)
+                 pendingPaidSpend, everyonesTowerUnsentRun, saveCount)
 
 /// All that lasts of a player's game. The accessors hand out the fields themselves, whichever part holds
 /// them: `SaveData::Data().TotalExp() += gain`. Nothing here saves; that is SaveData's job.

@@ -15,7 +15,8 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path, int error = errno) {
   throw StorageError(
-      fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+      fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)),
+      std::error_code(error, std::generic_category()));
 }
 
 /// An open file, closed at the end of its scope.

@@ -5,13 +5,21 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Chainkeep {
 
 /// A file could not be read or written, or is damaged. The message is fit to show to the player.
 class StorageError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit StorageError(const std::string& message, std::error_code code = {})
+      : std::runtime_error(message), code(code) {}
+
+  /// The system's reason, if it gave one.
+  std::error_code Code() const { return code; }
+
+ private:
+  std::error_code code;
 };
 
 /// The files of one folder, by name, in the steps that a durable write is made of, so that a test can fail
