@@ -4,6 +4,7 @@
 
 #include "raw_requests.h"
 #include "server/operator/operator.h"
+#include "server/service/service_thread.h"
 #include "support/expected_error.h"
 #include "support/temp_dir.h"
 
@@ -150,6 +151,42 @@ TEST(BackendService, ASeedRepeatsIdsButNeverReusesOne) {
   const std::string id = firstId("a.db", "alice");
   EXPECT_EQ(firstId("b.db", "bob"), id);
   EXPECT_NE(firstId("a.db", "bob"), id);
+}
+
+TEST(ServiceThread, PasswordChecksHoldNoOtherCallUp) {
+  BackendService service({});
+  const auto user = [](const char* path, const char* name, const char* password) {
+    return HttpRequest{.path = fmt::format("/v1/users/{}", path),
+                       .body = fmt::format(R"({{"userName":"{}","password":"{}"}})", name, password)};
+  };
+  ASSERT_EQ(service.Handle(user("signup", "alice", "alice's password")).status, 200);
+  const std::string token = TokenOf(service.Handle(LoginRequest()));
+  const std::pair<int, HttpRequest> checks[] = {
+      {200, user("login", "alice", "alice's password")},  {403, user("login", "alice", "alice's passwore")},
+      {403, user("login", "nobody", "alice's password")}, {200, user("signup", "bob", "bob's password")},
+      {409, user("signup", "alice", "any password")},
+  };
+  std::mutex mutex;
+  std::vector<std::string> answered;
+  {
+    ServiceThread thread(service);
+    for (const auto& [status, request] : checks) {
+      thread.Post(request, [&, status, path = request.path](const HttpResponse& answer) {
+        EXPECT_EQ(answer.status, status) << path << ' ' << answer.body;
+        const std::lock_guard lock(mutex);
+        answered.push_back(path);
+      });
+    }
+    thread.Post({.path = "/v1/time", .token = token, .body = "{}"}, [&](const HttpResponse& answer) {
+      EXPECT_EQ(answer.status, 200);
+      const std::lock_guard lock(mutex);
+      answered.push_back("another player's call");
+    });
+  }
+  ASSERT_THAT(answered, SizeIs(std::size(checks) + 1));
+  // The refused sign-up hashes nothing, so it may come before.
+  EXPECT_THAT(std::span(answered).first(2), Contains("another player's call"));
+  EXPECT_EQ(service.Handle(user("login", "bob", "bob's password")).status, 200);
 }
 
 }  // namespace

@@ -31,6 +31,29 @@ std::string OpenSession(const Call& call, std::string_view account) {
   return token;
 }
 
+struct Credentials {
+  const std::string& name;
+  const std::string& password;
+};
+
+Credentials SignUpCredentials(const Wire::Value& body) {
+  return {body["userName"].Text(1, MAX_USER_NAME_BYTES),
+          body["password"].Text(MIN_PASSWORD_BYTES, MAX_SECRET_BYTES)};
+}
+
+Credentials LogInCredentials(const Wire::Value& body) {
+  return {body["userName"].Text(0, MAX_USER_NAME_BYTES), body["password"].Text(0, MAX_SECRET_BYTES)};
+}
+
+bool IsNameTaken(Database& db, std::string_view name) {
+  return db.Integer("SELECT 1 FROM accounts WHERE user_name = ?", {name}).has_value();
+}
+
+/// Empty where there is no such account, or it has no password.
+std::string StoredHash(Database& db, std::string_view name) {
+  return db.Text("SELECT password_hash FROM accounts WHERE user_name = ?", {name}).value_or("");
+}
+
 }  // namespace
 
 std::string Authenticate(BackendService& service, std::string_view token) {
@@ -55,25 +78,39 @@ Json LogInPlayer(const Call& call) {
 }
 
 Json SignUpUser(const Call& call) {
-  const std::string& name = call.body["userName"].Text(1, MAX_USER_NAME_BYTES);
-  const std::string& password = call.body["password"].Text(MIN_PASSWORD_BYTES, MAX_SECRET_BYTES);
-  if (call.db.Integer("SELECT 1 FROM accounts WHERE user_name = ?", {name})) {
-    throw Refusal(EStatus::conflict, "nameTaken", "That user name is taken");
-  }
+  const auto [name, password] = SignUpCredentials(call.body);
+  if (IsNameTaken(call.db, name)) throw Refusal(EStatus::conflict, "nameTaken", "That user name is taken");
+  const std::string hash =
+      call.passwordHash.empty() ? HashPassword(password) : std::string(call.passwordHash);
   const std::string account = NewAccountId(call);
-  call.db.Run("INSERT INTO accounts (id, user_name, password_hash) VALUES (?, ?, ?)",
-              {account, name, HashPassword(password)});
+  call.db.Run("INSERT INTO accounts (id, user_name, password_hash) VALUES (?, ?, ?)", {account, name, hash});
   return {{"token", OpenSession(call, account)}};
 }
 
 Json LogInUser(const Call& call) {
-  const std::string& name = call.body["userName"].Text(0, MAX_USER_NAME_BYTES);
-  const auto hash = call.db.Text("SELECT password_hash FROM accounts WHERE user_name = ?", {name});
-  if (!MatchesPassword(hash.value_or(""), call.body["password"].Text(0, MAX_SECRET_BYTES))) {
+  const auto [name, password] = LogInCredentials(call.body);
+  const std::string stored = StoredHash(call.db, name);
+  // A hash made beforehand was made with the salt stored then: if the account has changed since, it fails.
+  if (!(call.passwordHash.empty() ? MatchesPassword(stored, password)
+                                  : IsSameHash(call.passwordHash, stored))) {
     throw Refusal(EStatus::forbidden, "wrongPassword", "The user name or the password is wrong");
   }
   const auto account = call.db.Text("SELECT id FROM accounts WHERE user_name = ?", {name});
   return {{"token", OpenSession(call, account.value())}};
+}
+
+std::optional<PasswordWork> PasswordWorkOf(BackendService& service, std::string_view path,
+                                           const Wire::Value& body) {
+  if (path == "/v1/users/signup") {
+    const auto [name, password] = SignUpCredentials(body);
+    if (IsNameTaken(service.Db(), name)) return {};
+    return PasswordWork{password, NewPasswordSalt()};
+  }
+  if (path == "/v1/users/login") {
+    const auto [name, password] = LogInCredentials(body);
+    return PasswordWork{password, SaltOf(StoredHash(service.Db(), name))};
+  }
+  return {};
 }
 
 Json LogOut(const Call& call) {

@@ -57,7 +57,7 @@ const Route* FindRoute(std::string_view path) {
 }
 
 /// Returns the body of the answer.
-std::string Dispatch(BackendService& service, const HttpRequest& request) {
+std::string Dispatch(BackendService& service, const HttpRequest& request, std::string_view passwordHash) {
   if (request.body.size() > BackendService::BodyLimit(request.path)) throw Refusal::TooLarge();
   if (request.path.starts_with(CONTENT_PATH)) {
     if (request.method != EHttpMethod::get) throw Refusal::WrongMethod();
@@ -76,8 +76,8 @@ std::string Dispatch(BackendService& service, const HttpRequest& request) {
   }
   const Json body = Wire::Parse(request.body);
   if (!body.is_object()) throw Refusal::BadRequest("The body must be an object");
-  std::string answer =
-      Wire::Dump(route->operation({service, service.Db(), request.token, account, Wire::Value(body)}));
+  std::string answer = Wire::Dump(
+      route->operation({service, service.Db(), request.token, account, Wire::Value(body), passwordHash}));
   if (once) RecordAnswer(service, account, request, answer);
   return answer;
 }
@@ -103,11 +103,14 @@ HttpResponse BackendService::Handle(const HttpRequest& request) {
   return std::move(HandleBatch({&request, 1})[0]);
 }
 
-std::vector<HttpResponse> BackendService::HandleBatch(std::span<const HttpRequest> requests) {
+std::vector<HttpResponse> BackendService::HandleBatch(std::span<const HttpRequest> requests,
+                                                      std::span<const std::string> passwordHashes) {
   std::vector<HttpResponse> responses;
   try {
     Database::Transaction batch(Db());
-    for (const HttpRequest& request : requests) responses.push_back(Answer(request));
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      responses.push_back(Answer(requests[i], i < passwordHashes.size() ? passwordHashes[i] : ""));
+    }
     batch.Commit();
   } catch (const std::exception& error) {
     Log::Error("The backend failed: {}", error.what());
@@ -117,10 +120,10 @@ std::vector<HttpResponse> BackendService::HandleBatch(std::span<const HttpReques
   return responses;
 }
 
-HttpResponse BackendService::Answer(const HttpRequest& request) {
+HttpResponse BackendService::Answer(const HttpRequest& request, std::string_view passwordHash) {
   try {
     Database::Transaction transaction(Db());
-    std::string body = Dispatch(*this, request);
+    std::string body = Dispatch(*this, request, passwordHash);
     transaction.Commit();
     return {HttpResponse::OK, std::move(body)};
   } catch (const Refusal& refusal) {
@@ -128,6 +131,17 @@ HttpResponse BackendService::Answer(const HttpRequest& request) {
   } catch (const Wire::Error& error) {
     return Refusal::BadRequest(error.what()).Response();
   }
+}
+
+std::optional<PasswordWork> BackendService::PasswordWorkFor(const HttpRequest& request) {
+  if (request.method != EHttpMethod::post || request.body.size() > BodyLimit(request.path)) return {};
+  try {
+    const Json body = Wire::Parse(request.body);
+    if (body.is_object()) return PasswordWorkOf(*this, request.path, Wire::Value(body));
+  } catch (const std::exception&) {
+    // Refused when it is handled.
+  }
+  return {};
 }
 
 std::size_t BackendService::BodyLimit(std::string_view path) {

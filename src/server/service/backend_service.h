@@ -21,6 +21,13 @@ struct ServiceOptions {
   bool replaceDamaged = false;
 };
 
+/// A password's hash that a request needs, with the salt to make it with: a new one, or that of the stored
+/// hash.
+struct PasswordWork {
+  std::string password;
+  std::string salt;
+};
+
 /// The backend itself: turns a request into an answer and a change to its database, and knows nothing of
 /// sockets, threads or frames. For one thread at a time. docs/backend.md has the protocol.
 class BackendService {
@@ -29,8 +36,14 @@ class BackendService {
 
   /// Never throws, whatever the request holds. Unless the status is OK, nothing has changed.
   HttpResponse Handle(const HttpRequest& request);
-  /// As Handle for each request in turn, with one disk sync for all of them.
-  std::vector<HttpResponse> HandleBatch(std::span<const HttpRequest> requests);
+  /// As Handle for each request in turn, with one disk sync for all of them. `passwordHashes`, if given,
+  /// holds for each request the hash that its PasswordWork made, or nothing; without one, the request hashes
+  /// itself.
+  std::vector<HttpResponse> HandleBatch(std::span<const HttpRequest> requests,
+                                        std::span<const std::string> passwordHashes = {});
+  /// The password hash that the request would spend its time on, so that it can be made on another thread and
+  /// handed to HandleBatch. Empty if there is none, or if the request would be refused before it hashed.
+  std::optional<PasswordWork> PasswordWorkFor(const HttpRequest& request);
   /// The largest body, in bytes, that a request for this path may have.
   static std::size_t BodyLimit(std::string_view path);
 
@@ -43,7 +56,7 @@ class BackendService {
 
  private:
   void Open();
-  HttpResponse Answer(const HttpRequest& request);
+  HttpResponse Answer(const HttpRequest& request, std::string_view passwordHash);
 
   ServiceOptions options;
   std::optional<Database> db;

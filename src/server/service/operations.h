@@ -15,6 +15,9 @@ struct Call {
   std::string_view token;
   std::string account;  ///< The caller's id; empty in the operations that need no session.
   Wire::Value body;
+  /// The hash of the request's password, made off the service's thread (BackendService::PasswordWorkFor); or
+  /// empty, and the operation makes it.
+  std::string_view passwordHash = {};
 };
 
 constexpr std::string_view CONTENT_PATH = "/v1/content/files/";
@@ -28,6 +31,9 @@ Json LogInPlayer(const Call& call);
 Json SignUpUser(const Call& call);
 Json LogInUser(const Call& call);
 Json LogOut(const Call& call);
+/// Empty for a path that hashes no password. Throws as the operation would.
+std::optional<PasswordWork> PasswordWorkOf(BackendService& service, std::string_view path,
+                                           const Wire::Value& body);
 
 // idempotency.cpp
 /// The answer to the caller's earlier change with the request's idempotency key, if one was carried out in

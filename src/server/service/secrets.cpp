@@ -33,15 +33,6 @@ std::string Hex(std::span<const unsigned char> bytes) {
   return text;
 }
 
-/// `salt` is the head of the result: the scheme and the random part.
-std::string HashWithSalt(std::string_view password, std::string_view salt) {
-  Hash hash;
-  Check(EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
-                       salt.size(), SCRYPT_COST, SCRYPT_BLOCK_SIZE, 1, SCRYPT_MAX_MEMORY_BYTES, hash.data(),
-                       hash.size()));
-  return std::string(salt) + '$' + Hex(hash);
-}
-
 }  // namespace
 
 std::string RandomHex(int bytes) {
@@ -56,13 +47,27 @@ std::string Digest(std::string_view secret) {
   return Hex(hash);
 }
 
-std::string HashPassword(std::string_view password) {
-  return HashWithSalt(password, std::string(SCHEME) + RandomHex(SALT_BYTES));
+std::string HashPassword(std::string_view password) { return HashPassword(password, NewPasswordSalt()); }
+
+// The salt is the head of the result: the scheme and the random part.
+std::string HashPassword(std::string_view password, std::string_view salt) {
+  Hash hash;
+  Check(EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
+                       salt.size(), SCRYPT_COST, SCRYPT_BLOCK_SIZE, 1, SCRYPT_MAX_MEMORY_BYTES, hash.data(),
+                       hash.size()));
+  return std::string(salt) + '$' + Hex(hash);
+}
+
+std::string NewPasswordSalt() { return std::string(SCHEME) + RandomHex(SALT_BYTES); }
+
+std::string SaltOf(std::string_view hash) { return std::string(hash.substr(0, hash.rfind('$'))); }
+
+bool IsSameHash(std::string_view made, std::string_view stored) {
+  return made.size() == stored.size() && CRYPTO_memcmp(made.data(), stored.data(), stored.size()) == 0;
 }
 
 bool MatchesPassword(std::string_view hash, std::string_view password) {
-  const std::string tried = HashWithSalt(password, hash.substr(0, hash.rfind('$')));
-  return tried.size() == hash.size() && CRYPTO_memcmp(tried.data(), hash.data(), hash.size()) == 0;
+  return IsSameHash(HashPassword(password, SaltOf(hash)), hash);
 }
 
 }  // namespace Chainkeep::Server

@@ -2,31 +2,83 @@
 
 #include <utility>
 
+#include "server/service/secrets.h"
+
 namespace Chainkeep::Server {
 
-ServiceThread::ServiceThread(BackendService& service)
-    : thread([this, &service](const std::stop_token& stop) {
-        for (Batch batch = AwaitBatch(stop); !batch.requests.empty(); batch = AwaitBatch(stop)) {
-          std::vector<HttpResponse> responses = service.HandleBatch(batch.requests);
-          for (std::size_t i = 0; i < responses.size(); ++i) {
-            std::exchange(batch.replies[i], nullptr)(std::move(responses[i]));
-          }
-        }
-      }) {}
+void ServiceThread::Batch::Add(HttpRequest request, std::optional<std::string> hash, Reply reply) {
+  requests.push_back(std::move(request));
+  passwordHashes.push_back(std::move(hash));
+  replies.push_back(std::move(reply));
+}
+
+ServiceThread::ServiceThread(BackendService& service) {
+  for (std::jthread& hasher : hashers)
+    hasher = std::jthread([this](const std::stop_token& stop) { Hash(stop); });
+  thread = std::jthread([this, &service](const std::stop_token& stop) { Serve(service, stop); });
+}
 
 void ServiceThread::Post(HttpRequest request, Reply reply) {
   {
     const std::lock_guard lock(mutex);
-    waiting.requests.push_back(std::move(request));
-    waiting.replies.push_back(std::move(reply));
+    waiting.Add(std::move(request), std::nullopt, std::move(reply));
   }
   arrived.notify_one();
+}
+
+void ServiceThread::Serve(BackendService& service, const std::stop_token& stop) {
+  for (Batch batch = AwaitBatch(stop); !batch.requests.empty(); batch = AwaitBatch(stop)) {
+    Batch ready;
+    for (std::size_t i = 0; i < batch.requests.size(); ++i) {
+      std::optional<PasswordWork> work;
+      if (!batch.passwordHashes[i] && (work = service.PasswordWorkFor(batch.requests[i]))) {
+        {
+          const std::lock_guard lock(mutex);
+          toHash.push_back({std::move(batch.requests[i]), *std::move(work), std::move(batch.replies[i])});
+          ++hashing;
+        }
+        hashable.notify_one();
+      } else {
+        ready.Add(std::move(batch.requests[i]), std::move(batch.passwordHashes[i]),
+                  std::move(batch.replies[i]));
+      }
+    }
+    if (ready.requests.empty()) continue;
+    std::vector<std::string> hashes;
+    for (std::optional<std::string>& hash : ready.passwordHashes)
+      hashes.push_back(std::move(hash).value_or(""));
+    std::vector<HttpResponse> responses = service.HandleBatch(ready.requests, hashes);
+    for (std::size_t i = 0; i < responses.size(); ++i) {
+      std::exchange(ready.replies[i], nullptr)(std::move(responses[i]));
+    }
+  }
 }
 
 ServiceThread::Batch ServiceThread::AwaitBatch(const std::stop_token& stop) {
   std::unique_lock lock(mutex);
   arrived.wait(lock, stop, [this] { return !waiting.requests.empty(); });
+  // Once stopping, the requests that the hashers have must still be answered.
+  arrived.wait(lock, [this] { return !waiting.requests.empty() || hashing == 0; });
   return std::exchange(waiting, {});
+}
+
+void ServiceThread::Hash(const std::stop_token& stop) {
+  std::unique_lock lock(mutex);
+  while (hashable.wait(lock, stop, [this] { return !toHash.empty(); })) {
+    Hashing job = std::move(toHash.front());
+    toHash.pop_front();
+    lock.unlock();
+    std::string hash;
+    try {
+      hash = HashPassword(job.work.password, job.work.salt);
+    } catch (const std::exception&) {
+      // Left to the request, which fails as it would have on the service's thread.
+    }
+    lock.lock();
+    waiting.Add(std::move(job.request), std::move(hash), std::move(job.reply));
+    --hashing;
+    arrived.notify_one();
+  }
 }
 
 }  // namespace Chainkeep::Server
