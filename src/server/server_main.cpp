@@ -17,13 +17,16 @@ std::string ReadPicture(const std::string& file) {
   return bytes;
 }
 
-void Serve(BackendService& service, const std::string& address) {
+void Serve(BackendService& service, const std::string& address, std::size_t perAddress) {
   const std::size_t colon = address.rfind(':');
   if (colon == std::string::npos) throw std::invalid_argument("--listen takes HOST:PORT");
   std::string host = address.substr(0, colon);
   std::erase_if(host, [](char c) { return c == '[' || c == ']'; });
   service.Db();  // A database that cannot be used stops the start, not the first player.
-  HttpServer server(service, {.host = host, .port = address.substr(colon + 1), .stopsOnSignals = true});
+  HttpServer server(service, {.host = host,
+                              .port = address.substr(colon + 1),
+                              .maxConnectionsPerAddress = perAddress,
+                              .stopsOnSignals = true});
   fmt::print("Listening on {}\n", server.Address());
   std::fflush(stdout);
   server.Run();
@@ -32,10 +35,16 @@ void Serve(BackendService& service, const std::string& address) {
 int Main(int argc, char** argv) {
   ServiceOptions options{.databaseFile = "chainkeep.db"};
   std::string address = "127.0.0.1:8080";
+  std::size_t perAddress = HttpServer::Options().maxConnectionsPerAddress;
   CLI::App app("The Chainkeep backend for many players. Without a subcommand, it serves.",
                "chainkeep-server");
   app.fallthrough()->require_subcommand(0, 1);
   app.add_option("--listen", address, "HOST:PORT to serve on")->capture_default_str();
+  app.add_option(
+         "--connections-per-address", perAddress,
+         "The most connections of one client address; behind a proxy, all connections are the proxy's")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   app.add_option("--db", options.databaseFile, "The database, which serving creates if it is missing")
       ->capture_default_str();
   app.add_flag("--developer", options.developer, "Let players add currency and own any number of objects");
@@ -72,7 +81,7 @@ int Main(int argc, char** argv) {
   if (options.databaseFile.empty()) throw std::invalid_argument("--db needs a file");
   BackendService service(options);
   if (app.get_subcommands().empty()) {
-    Serve(service, address);
+    Serve(service, address, perAddress);
     return 0;
   }
   // A mistyped path must not pass for a success on a database of its own.

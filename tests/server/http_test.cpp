@@ -22,10 +22,12 @@ HttpResponse Ask(const std::string& url, HttpRequest request, std::chrono::milli
   return transport.Poll().at(0).response;
 }
 
-/// A client that need not speak HTTP.
+/// A client that need not speak HTTP, from any address of the loopback network.
 class Socket {
  public:
-  explicit Socket(const std::string& address) {
+  explicit Socket(const std::string& address, const char* from = "127.0.0.1") {
+    const sockaddr_in source{AF_INET, 0, {inet_addr(from)}};
+    EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
     const sockaddr_in to{
         AF_INET, htons(std::stoi(address.substr(address.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
@@ -40,8 +42,53 @@ class Socket {
     return heard;
   }
 
+  /// Returns one answer, and leaves the connection open.
+  std::string Ask(std::string_view request) {
+    send(descriptor, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string heard;
+    for (char c; !heard.ends_with("\r\n\r\n") && read(descriptor, &c, 1) == 1;) heard += c;
+    const std::size_t length = heard.find("Content-Length: ");
+    std::string body(length == std::string::npos ? 0 : std::stoul(heard.substr(length + 16)), '\0');
+    if (!body.empty()) EXPECT_EQ(recv(descriptor, body.data(), body.size(), MSG_WAITALL), std::ssize(body));
+    return heard + body;
+  }
+
+  /// Sends one byte of a request, and says whether the server has hung up. With no byte left, it sends none.
+  bool SendsByte(std::string_view request, std::size_t& sent) {
+    if (sent >= request.size()) return true;
+    return send(descriptor, &request[sent++], 1, MSG_NOSIGNAL) == 1;
+  }
+
  private:
   int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+/// Clients that send a request a byte at a time, every tenth of a second.
+class SlowClients {
+ public:
+  static constexpr std::string_view REQUEST = "POST /v1/login HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+
+  SlowClients(const std::string& address, int count, const char* from) {
+    for (int i = 0; i < count; ++i) sockets.emplace_back(std::make_unique<Socket>(address, from), 0);
+    sender = std::jthread([this](const std::stop_token& stop) {
+      for (; !stop.stop_requested(); std::this_thread::sleep_for(100ms)) {
+        const std::lock_guard lock(mutex);
+        for (auto& [socket, sent] : sockets) hungUpOn += !socket->SendsByte(REQUEST, sent);
+      }
+    });
+  }
+
+  /// Sending again to a connection that has been hung up on counts again.
+  int HungUpOn() {
+    const std::lock_guard lock(mutex);
+    return hungUpOn;
+  }
+
+ private:
+  std::mutex mutex;
+  std::vector<std::pair<std::unique_ptr<Socket>, std::size_t>> sockets;
+  int hungUpOn = 0;
+  std::jthread sender;
 };
 
 /// A server on a thread of this process.
@@ -81,6 +128,30 @@ TEST(HttpServer, IdleConnectionsAreLimitedAndHungUpOn) {
   Socket dawdler(local.address);
   EXPECT_EQ(Socket(local.address).Say("GET / HTTP/1.0\r\n\r\n"), "");
   EXPECT_EQ(dawdler.Say("POST /v1/lo"), "");
+}
+
+TEST(HttpServer, SlowClientsOfOneAddressLockNobodyElseOut) {
+  const LocalServer local({.port = "0", .maxConnections = 32, .maxConnectionsPerAddress = 8});
+  const SlowClients slow(local.address, 40, "127.0.0.2");
+  std::this_thread::sleep_for(300ms);  // For the server to have taken them all.
+  for (int player = 0; player < 10; ++player) {
+    const HttpResponse answer =
+        Ask("http://" + local.address + "/", LoginRequest(fmt::format("player {}", player)));
+    EXPECT_EQ(answer.status, 200) << answer.body;
+  }
+}
+
+TEST(HttpServer, ARequestsHeadMustComeSoonButAKeptConnectionMayStandIdle) {
+  const LocalServer local({.port = "0", .headPatience = 300ms});
+  SlowClients slow(local.address, 1, "127.0.0.1");
+  std::this_thread::sleep_for(1500ms);  // About half its request's head.
+  EXPECT_GT(slow.HungUpOn(), 0);
+
+  Socket kept(local.address);
+  const std::string_view request = "POST /v1/time HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+  EXPECT_THAT(kept.Ask(request), StartsWith("HTTP/1.1 401"));
+  std::this_thread::sleep_for(800ms);
+  EXPECT_THAT(kept.Ask(request), StartsWith("HTTP/1.1 401"));
 }
 
 TEST(HttpTransport, ASilentOrAbsentServerEndsInNoAnswer) {

@@ -1,5 +1,6 @@
 #include "server/http/http_server.h"
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -45,6 +46,7 @@ class HttpServer::Listener {
 
   const Options options;
   std::set<Connection*> connections;
+  std::map<asio::ip::address, std::size_t> connectionsByAddress;
   bool stopping = false;
   asio::io_context io{1};
   tcp::acceptor acceptor;
@@ -64,18 +66,26 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
  public:
   using Clock = std::chrono::steady_clock;
 
-  Connection(Listener& listener, tcp::socket socket) : listener(listener), socket(std::move(socket)) {
+  Connection(Listener& listener, tcp::socket socket, asio::ip::address peer)
+      : listener(listener), socket(std::move(socket)), peer(peer) {
     listener.connections.insert(this);
+    ++listener.connectionsByAddress[peer];
     error_code ignored;
     this->socket.set_option(tcp::no_delay(true), ignored);
   }
-  ~Connection() { listener.connections.erase(this); }
+  ~Connection() {
+    listener.connections.erase(this);
+    if (--listener.connectionsByAddress[peer] == 0) listener.connectionsByAddress.erase(peer);
+  }
 
-  void ReadHeader() {
+  /// A new connection's request is due at once; a kept one may stand idle until the next begins.
+  void AwaitRequest() {
     answering = false;
+    if (isFresh || buffer.size() > 0) return ReadHeader();
     deadline = Clock::now() + listener.options.patience;
-    parser.emplace().body_limit(std::numeric_limits<std::uint64_t>::max());  // Until the path is known.
-    http::async_read_header(socket, buffer, *parser, Then(&Connection::ReadBody));
+    socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
+      if (!error) self->ReadHeader();
+    });
   }
 
   void CloseIfLate(Clock::time_point now) {
@@ -84,6 +94,14 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
   }
 
  private:
+  void ReadHeader() {
+    isFresh = false;
+    requestStart = Clock::now();
+    deadline = requestStart + std::min(listener.options.headPatience, listener.options.patience);
+    parser.emplace().body_limit(std::numeric_limits<std::uint64_t>::max());  // Until the path is known.
+    http::async_read_header(socket, buffer, *parser, Then(&Connection::ReadBody));
+  }
+
   /// A completion handler that goes on with `next`, or deals with the failure.
   std::function<void(error_code, std::size_t)> Then(void (Connection::*next)()) {
     return [self = shared_from_this(), next](error_code error, std::size_t) {
@@ -101,6 +119,7 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
     const std::size_t limit = BackendService::BodyLimit(parser->get().target());
     if (parser->content_length().value_or(0) > limit) return Reject(Refusal::TooLarge());
     parser->body_limit(limit);
+    deadline = requestStart + listener.options.patience;
     http::async_read(socket, buffer, *parser, Then(&Connection::Submit));
   }
 
@@ -140,7 +159,7 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
 
   void Written() {
     response.body() = std::string();
-    if (response.keep_alive()) return ReadHeader();
+    if (response.keep_alive()) return AwaitRequest();
     answering = false;
     error_code ignored;
     socket.shutdown(tcp::socket::shutdown_send, ignored);
@@ -155,10 +174,13 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
 
   Listener& listener;
   tcp::socket socket;
+  const asio::ip::address peer;
   boost::beast::flat_buffer buffer{BUFFER_BYTES};
   std::optional<http::request_parser<http::string_body>> parser;
   http::response<http::string_body> response;
+  Clock::time_point requestStart;
   Clock::time_point deadline;
+  bool isFresh = true;
   bool answering = false;
 };
 
@@ -179,8 +201,13 @@ void HttpServer::Listener::Accept() {
   acceptor.async_accept([this](error_code error, tcp::socket socket) {
     accepting = false;
     if (error || stopping) return;
-    if (connections.size() < options.maxConnections) {
-      std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
+    error_code unknown;
+    const asio::ip::address peer = socket.remote_endpoint(unknown).address();
+    const auto sharing = connectionsByAddress.find(peer);
+    const std::size_t ofPeer = sharing == connectionsByAddress.end() ? 0 : sharing->second;
+    if (!unknown && connections.size() < options.maxConnections &&
+        ofPeer < options.maxConnectionsPerAddress) {
+      std::make_shared<Connection>(*this, std::move(socket), peer)->AwaitRequest();
     }
     Accept();
   });

@@ -15,7 +15,12 @@ class HttpServer {
     std::string port = "8080";  ///< "0" takes any free one.
     /// For a request to arrive whole, for its answer to be taken, and for a connection to stand idle.
     std::chrono::milliseconds patience = std::chrono::seconds(30);
+    /// For a request's head to arrive: from the opening of the connection, or from the first byte of a later
+    /// request. A player's head is one packet; a client that sends it a byte at a time is hung up on.
+    std::chrono::milliseconds headPatience = std::chrono::seconds(10);
     std::size_t maxConnections = 512;
+    /// Of one peer address, so that one client cannot take every connection. Behind a proxy, all are its.
+    std::size_t maxConnectionsPerAddress = 64;
     bool stopsOnSignals = false;  ///< SIGTERM and SIGINT.
   };
 
