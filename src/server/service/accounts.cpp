@@ -99,6 +99,8 @@ Json LogInUser(const Call& call) {
   return {{"token", OpenSession(call, account.value())}};
 }
 
+bool HashesPassword(std::string_view path) { return path == "/v1/users/signup" || path == "/v1/users/login"; }
+
 std::optional<PasswordWork> PasswordWorkOf(BackendService& service, std::string_view path,
                                            const Wire::Value& body) {
   if (path == "/v1/users/signup") {

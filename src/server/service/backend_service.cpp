@@ -134,7 +134,10 @@ HttpResponse BackendService::Answer(const HttpRequest& request, std::string_view
 }
 
 std::optional<PasswordWork> BackendService::PasswordWorkFor(const HttpRequest& request) {
-  if (request.method != EHttpMethod::post || request.body.size() > BodyLimit(request.path)) return {};
+  if (!HashesPassword(request.path) || request.method != EHttpMethod::post ||
+      request.body.size() > BodyLimit(request.path)) {
+    return {};
+  }
   try {
     const Json body = Wire::Parse(request.body);
     if (body.is_object()) return PasswordWorkOf(*this, request.path, Wire::Value(body));

@@ -31,6 +31,7 @@ Json LogInPlayer(const Call& call);
 Json SignUpUser(const Call& call);
 Json LogInUser(const Call& call);
 Json LogOut(const Call& call);
+bool HashesPassword(std::string_view path);
 /// Empty for a path that hashes no password. Throws as the operation would.
 std::optional<PasswordWork> PasswordWorkOf(BackendService& service, std::string_view path,
                                            const Wire::Value& body);
