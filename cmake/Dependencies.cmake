@@ -16,6 +16,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(Libpq REQUIRED IMPORTED_TARGET libpq)
 # Their feature macros would clash with those in the precompiled header.
 set_target_properties(PkgConfig::Sdl PkgConfig::SdlMixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)

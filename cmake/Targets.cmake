@@ -26,7 +26,8 @@ function(chainkeep_program name main)
 endfunction()
 
 # chainkeep_tests(<folder> <label> <library>...)
-# Makes every source under tests/<folder> into the program <label>-tests, whose cases carry the label.
+# Makes every source under tests/<folder> into the program <label>-tests, whose cases carry the label and the
+# test properties in the variable <label>_test_properties, if it is set.
 function(chainkeep_tests folder label)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
@@ -36,5 +37,6 @@ function(chainkeep_tests folder label)
   target_link_libraries(${label}-tests PRIVATE test-support ${ARGN})
   target_precompile_headers(${label}-tests REUSE_FROM precompiled)
   add_dependencies(${label}-tests content)
-  gtest_discover_tests(${label}-tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS ${label})
+  gtest_discover_tests(${label}-tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+                       PROPERTIES LABELS ${label} ${${label}_test_properties})
 endfunction()

@@ -45,7 +45,11 @@ int Main(int argc, char** argv) {
          "The most connections of one client address; behind a proxy, all connections are the proxy's")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
-  app.add_option("--db", options.databaseFile, "The database, which serving creates if it is missing")
+  app.add_option(
+         "--db", options.databaseFile,
+         "The SQLite file, which serving creates if it is missing, or a PostgreSQL connection string "
+         "(postgresql://USER@HOST/NAME) without the password, which comes from PGPASSWORD or a password "
+         "file; serving creates the tables")
       ->capture_default_str();
   app.add_flag("--developer", options.developer, "Let players add currency and own any number of objects");
 
@@ -85,7 +89,8 @@ int Main(int argc, char** argv) {
     return 0;
   }
   // A mistyped path must not pass for a success on a database of its own.
-  if (!exists(options.databaseFile)) throw std::runtime_error("There is no " + options.databaseFile.native());
+  if (!Database::IsConnectionString(options.databaseFile.native()) && !exists(options.databaseFile))
+    throw std::runtime_error("There is no " + options.databaseFile.native());
   Operator admin(service);
   if (*show) fmt::print("{}", admin.Describe());
   if (*setTitle) admin.SetTitleData(key, text);

@@ -2,11 +2,13 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "platform/net/http_transport.h"
 #include "raw_requests.h"
 #include "server/http/http_server.h"
+#include "stores.h"
 #include "support/server_process.h"
 #include "support/temp_dir.h"
 
@@ -165,7 +167,7 @@ TEST(HttpTransport, ASilentOrAbsentServerEndsInNoAnswer) {
               FieldsAre(HttpResponse::NO_ANSWER, HasSubstr("protocol")));
 }
 
-class ServerProgram : public Test {
+class ServerProgram : public TestWithParam<EStore> {
  protected:
   int Run(std::vector<std::string> arguments) { return ServerProcess(file, std::move(arguments)).Stop(0); }
 
@@ -189,17 +191,21 @@ class ServerProgram : public Test {
 
   int StoredClimbers() {
     BackendService service({file});
-    EXPECT_EQ(service.Db().Text("PRAGMA integrity_check"), "ok");
-    return service.Db().Integer("SELECT value ->> 0 FROM title_data WHERE key = 'tower1climbers'").value();
+    if (GetParam() == EStore::sqlite) EXPECT_EQ(service.Db().Text("PRAGMA integrity_check"), "ok");
+    const auto climbers = service.Db().Text("SELECT value FROM title_data WHERE key = 'tower1climbers'");
+    return nlohmann::json::parse(climbers.value()).at(0).get<int>();
   }
 
-  TempDir folder;
-  std::filesystem::path file = folder.Path() / "backend.db";
+  TestDatabase database{GetParam()};
+  std::filesystem::path file = database.Location();
   int sent = 0;
   int acknowledged = 0;
 };
 
-TEST_F(ServerProgram, AKillUnderWritesLosesNothingAcknowledged) {
+INSTANTIATE_TEST_SUITE_P(, ServerProgram, Values(EStore::sqlite, EStore::postgresql),
+                         [](const auto& info) { return StoreName(info.param); });
+
+TEST_P(ServerProgram, AKillUnderWritesLosesNothingAcknowledged) {
   for (int round = 1; round <= 3; ++round) {
     WriteUntil(SIGKILL);
     EXPECT_GT(acknowledged, 90 * round);
@@ -207,13 +213,14 @@ TEST_F(ServerProgram, AKillUnderWritesLosesNothingAcknowledged) {
   }
 }
 
-TEST_F(ServerProgram, ATerminatedServerAnswersEveryWriteThatItMade) {
+TEST_P(ServerProgram, ATerminatedServerAnswersEveryWriteThatItMade) {
   EXPECT_EQ(WriteUntil(SIGTERM), 0);
   EXPECT_EQ(StoredClimbers(), acknowledged);
 }
 
-TEST_F(ServerProgram, TheOperatorsCommandsWorkOnADatabaseThatIsBeingServed) {
-  EXPECT_EQ(Run({"set-title", "latestVersion", "1"}), 1) << "there is no database yet";
+TEST_P(ServerProgram, TheOperatorsCommandsWorkOnADatabaseThatIsBeingServed) {
+  const bool isFile = GetParam() == EStore::sqlite;
+  if (isFile) EXPECT_EQ(Run({"set-title", "latestVersion", "1"}), 1) << "there is no database yet";
   ServerProcess server(file, ServerProcess::Serving());
   const std::string url = server.AwaitUrl();
   const HttpResponse login = Ask(url, LoginRequest());
@@ -234,7 +241,14 @@ TEST_F(ServerProgram, TheOperatorsCommandsWorkOnADatabaseThatIsBeingServed) {
   EXPECT_THAT(ask("title/news"), AllOf(HasSubstr(R"(\"golds\":70)"), Not(ContainsRegex("welcome|Bad"))));
   EXPECT_THAT(ask("inventory/list"), HasSubstr(R"("remainingUses":4)"));
 
-  const auto copy = folder.Path() / "copy.db";
+  const auto copy = database.Folder() / "copy.db";
+  if (!isFile) {
+    ServerProcess backup(file, {"backup", copy});
+    EXPECT_THAT(backup.ReadLine(), HasSubstr("pg_dump"));
+    EXPECT_EQ(backup.Stop(0), 1);
+    EXPECT_EQ(ServerProcess(file, {"show"}).ReadLine(), "title\tlatestVersion\t10004");
+    return;
+  }
   EXPECT_EQ(Run({"backup", copy}), 0);
   EXPECT_EQ(Run({"backup", copy}), 1) << "an earlier backup is kept";
   EXPECT_EQ(ServerProcess(copy, {"show"}).ReadLine(), "title\tlatestVersion\t10004");

@@ -6,6 +6,7 @@
 #include "server/embedded/stepped_transport.h"
 #include "server/embedded/threaded_transport.h"
 #include "server/operator/operator.h"
+#include "stores.h"
 #include "support/server_process.h"
 #include "support/temp_dir.h"
 
@@ -32,8 +33,8 @@ class Operations : public TestWithParam<std::string> {
 
   std::unique_ptr<ITransport> MakeTransport(bool developer) {
     const ServiceOptions options{.databaseFile = file, .developer = developer};
-    if (GetParam() == "stepped") return std::make_unique<SteppedTransport>(options);
-    if (GetParam() == "threaded") return std::make_unique<ThreadedTransport>(options);
+    if (GetParam().starts_with("stepped")) return std::make_unique<SteppedTransport>(options);
+    if (GetParam().starts_with("threaded")) return std::make_unique<ThreadedTransport>(options);
     Texts arguments = ServerProcess::Serving();
     if (developer) arguments.push_back("--developer");
     return std::make_unique<HttpTransport>(
@@ -54,15 +55,20 @@ class Operations : public TestWithParam<std::string> {
     return ids;
   }
 
-  TempDir folder;
-  std::filesystem::path file = folder.Path() / "backend.db";
+  /// "MODE" on SQLite, "MODE_postgresql" on PostgreSQL.
+  static EStore Store() { return GetParam().ends_with("_postgresql") ? EStore::postgresql : EStore::sqlite; }
+
+  TestDatabase database{Store()};
+  std::filesystem::path file = database.Location();
   BackendService backOffice{{.databaseFile = file}};
   std::optional<ServerProcess> server;
   std::optional<Player> player;
   std::string alice;
 };
 
-INSTANTIATE_TEST_SUITE_P(, Operations, Values("stepped", "threaded", "http"),
+INSTANTIATE_TEST_SUITE_P(, Operations,
+                         Values("stepped", "threaded", "http", "stepped_postgresql", "threaded_postgresql",
+                                "http_postgresql"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(Operations, ALoginFindsItsAccountAgainAndCreatesOneOnlyIfAsked) {
@@ -226,7 +232,8 @@ TEST_P(Operations, StoreUsersComeAndGoAndNoSecretIsStored) {
   EXPECT_EQ(player->store.CurrentUser(), "carol");
 
   std::ostringstream stored;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+  if (Store() == EStore::postgresql) stored << Contents(backOffice.Db());
+  for (const auto& entry : std::filesystem::directory_iterator(database.Folder())) {
     stored << std::ifstream(entry.path()).rdbuf();
   }
   for (const auto& [text, isStored] :

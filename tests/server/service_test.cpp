@@ -1,10 +1,12 @@
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "raw_requests.h"
 #include "server/operator/operator.h"
 #include "server/service/service_thread.h"
+#include "stores.h"
 #include "support/expected_error.h"
 #include "support/temp_dir.h"
 
@@ -13,17 +15,6 @@ namespace {
 
 using namespace testing;
 
-std::string Contents(Database& db) {
-  std::string text;
-  for (auto table = db.Query("SELECT name FROM sqlite_schema WHERE type = 'table'"); table.Next();) {
-    const auto columns = db.Text(
-        "SELECT group_concat('quote(' || name || ')', '||') FROM pragma_table_info(?)", {table.Text(0)});
-    for (auto row = db.Query("SELECT " + *columns + " FROM " + table.Text(0)); row.Next();)
-      text += row.Text(0);
-  }
-  return text;
-}
-
 std::string ManyKeys(int first, int count) {
   std::string members;
   for (int i = first; i < first + count; ++i)
@@ -31,8 +22,16 @@ std::string ManyKeys(int first, int count) {
   return R"({"values":{)" + members + "}}";
 }
 
-TEST(BackendService, HostileRequestsAreRefusedWithAReasonAndChangeNothing) {
-  BackendService service({.developer = true});
+class EachStore : public TestWithParam<EStore> {
+ protected:
+  TestDatabase database{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(, EachStore, Values(EStore::sqlite, EStore::postgresql),
+                         [](const auto& info) { return StoreName(info.param); });
+
+TEST_P(EachStore, HostileRequestsAreRefusedWithAReasonAndChangeNothing) {
+  BackendService service({.databaseFile = database.Location(), .developer = true});
   const std::string token = TokenOf(service.Handle(LoginRequest()));
   ASSERT_EQ(service.Handle({.path = "/v1/data/set", .token = token, .body = ManyKeys(0, 20)}).status, 200);
   const std::string before = Contents(service.Db());
@@ -187,6 +186,55 @@ TEST(ServiceThread, PasswordChecksHoldNoOtherCallUp) {
   // The refused sign-up hashes nothing, so it may come before.
   EXPECT_THAT(std::span(answered).first(2), Contains("another player's call"));
   EXPECT_EQ(service.Handle(user("login", "bob", "bob's password")).status, 200);
+}
+
+/// Runs `sql` on the database from a connection of its own.
+void RunBeside(const TestDatabase& database, const char* sql) {
+  Database::Open(database.Location())->RunScript(sql);
+}
+
+TEST(PostgresqlStore, ServersThatStartAtOnceCreateTheTablesOnceAndANewerSchemaIsRefused) {
+  const TestDatabase database(EStore::postgresql);
+  std::vector<std::unique_ptr<BackendService>> services;
+  for (int i = 0; i < 6; ++i)
+    services.push_back(std::make_unique<BackendService>(ServiceOptions{database.Location()}));
+  {
+    std::vector<std::jthread> starts;
+    for (const auto& service : services) starts.emplace_back([&service] { EXPECT_NO_THROW(service->Db()); });
+  }
+  EXPECT_EQ(services[0]->Db().Integer("SELECT count(*) FROM news"), 1);
+  EXPECT_EQ(services[5]->Db().Integer("SELECT count(*) FROM currencies"), 2);
+
+  RunBeside(database, "UPDATE schema_version SET version = 99");
+  EXPECT_THROW(BackendService({database.Location()}).Db(), DatabaseError);
+}
+
+TEST(PostgresqlStore, ALostConnectionFailsTheRequestAndTheNextConnectsAgain) {
+  const TestDatabase database(EStore::postgresql);
+  BackendService service({database.Location()});
+  const std::string token = TokenOf(service.Handle(LoginRequest()));
+  const HttpRequest time{.path = "/v1/time", .token = token, .body = "{}"};
+  ASSERT_EQ(service.Handle(time).status, 200);
+  RunBeside(database,
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+            " WHERE datname = current_database() AND pid <> pg_backend_pid()");
+  {
+    const ExpectedError lost("connection");
+    EXPECT_EQ(service.Handle(time).status, 503);
+  }
+  EXPECT_EQ(service.Handle(time).status, 200);
+}
+
+TEST(PostgresqlStore, AConnectionStringWithAPasswordIsRefusedUnquoted) {
+  for (const std::string connection :
+       {"postgresql://chainkeep:hunter2@localhost/chainkeep", "host=localhost password=hunter2 dbname=x"}) {
+    try {
+      Database::Open(connection);
+      ADD_FAILURE() << "opened";
+    } catch (const DatabaseError& error) {
+      EXPECT_THAT(error.what(), AllOf(HasSubstr("PGPASSWORD"), Not(HasSubstr("hunter2"))));
+    }
+  }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void Operator::PostNotice(const Notice& notice) {
                      {"diamonds", notice.diamonds}};
 
   Database::Transaction transaction(db);
-  db.Run("INSERT INTO news VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET title = ?2, body = ?3",
+  db.Run("INSERT INTO news VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO UPDATE SET title = ?2, body = ?3",
          {notice.id, notice.title, Wire::Dump(body), service.Now().time_since_epoch().count()});
   db.Run("DELETE FROM content WHERE key = ?", {notice.id});
   if (hasPicture) db.Run("INSERT INTO content VALUES (?, ?)", {notice.id, Database::Blob{notice.picture}});
@@ -57,7 +57,7 @@ void Operator::DefineItem(std::string_view id, std::string_view displayName,
                           std::span<const std::string> contents) {
   RequireName(id);
   Database::Transaction transaction(db);
-  db.Run("INSERT INTO catalog VALUES (?1, ?2) ON CONFLICT DO UPDATE SET display_name = ?2",
+  db.Run("INSERT INTO catalog VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET display_name = ?2",
          {id, displayName});
   db.Run("DELETE FROM container_contents WHERE container = ?", {id});
   for (const std::string& item : contents) {
@@ -70,6 +70,7 @@ void Operator::DefineItem(std::string_view id, std::string_view displayName,
 std::string Operator::GrantItem(std::string_view playerId, std::string_view itemId, int uses) {
   Require(uses > 0, itemId, "needs at least one use");
   Database::Transaction transaction(db);
+  db.Hold(playerId);
   Require(db.Integer("SELECT 1 FROM accounts WHERE id = ?", {playerId}).has_value(), playerId,
           "is not a player");
   RequireItem(itemId);
@@ -80,9 +81,9 @@ std::string Operator::GrantItem(std::string_view playerId, std::string_view item
 
 std::string Operator::Describe() {
   std::string text;
-  for (auto row =
-           db.Query("SELECT 'title', key, value FROM title_data UNION ALL SELECT 'news', id, title FROM news"
-                    " UNION ALL SELECT 'item', id, display_name FROM catalog");
+  for (auto row = db.Query(
+           "SELECT 'title', key, value, 1 FROM title_data UNION ALL SELECT 'news', id, title, 2 FROM news"
+           " UNION ALL SELECT 'item', id, display_name, 3 FROM catalog ORDER BY 4, 2");
        row.Next();) {
     text += fmt::format("{}\t{}\t{}\n", row.Text(0), row.Text(1), row.Text(2));
   }

@@ -21,12 +21,13 @@ std::string NewAccountId(const Call& call) {
 std::string OpenSession(const Call& call, std::string_view account) {
   const auto now = call.service.Now().time_since_epoch();
   std::string token = RandomHex(TOKEN_BYTES);
+  call.db.Hold(account);
   call.db.Run("DELETE FROM sessions WHERE expires <= ?", {now.count()});
   call.db.Run("INSERT INTO sessions VALUES (?, ?, ?)",
               {Digest(token), account, (now + SESSION_LIFE).count()});
   call.db.Run(
-      "DELETE FROM sessions WHERE rowid IN"
-      " (SELECT rowid FROM sessions WHERE account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+      "DELETE FROM sessions WHERE account = ?1 AND rowid <="
+      " (SELECT rowid FROM sessions WHERE account = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
       {account, MAX_SESSIONS_PER_ACCOUNT});
   return token;
 }

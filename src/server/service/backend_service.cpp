@@ -1,5 +1,7 @@
 #include "server/service/backend_service.h"
 
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
@@ -13,6 +15,13 @@ namespace {
 
 constexpr std::size_t SMALL_BODY_BYTES = 16 << 10;
 constexpr int ID_BYTES = 8;
+/// Connections to a database server, in each process: enough for the players that wait on one process to
+/// keep the server's cores busy, and to share its disk syncs.
+constexpr int SERVER_CONNECTIONS = 12;
+/// How long a batch is repeated when another transaction got in its way, as when two servers create one
+/// account at once, with waits that grow at random up to the longest.
+constexpr std::chrono::seconds MAX_RETRYING{10};
+constexpr std::chrono::microseconds LONGEST_RETRY_WAIT{50'000};
 
 enum class EAccess {
   read,    ///< With a session; safe to repeat.
@@ -68,6 +77,8 @@ std::string Dispatch(BackendService& service, const HttpRequest& request, std::s
   if (!route) throw Refusal(EStatus::notFound, "unknownCall", "There is no such call");
   if (request.method != EHttpMethod::post) throw Refusal::WrongMethod();
   const std::string account = route->access == EAccess::open ? "" : Authenticate(service, request.token);
+  // A player's changes take turns, also when they come through several servers.
+  if (route->access == EAccess::change) service.Db().Hold(account);
   // A change that has been carried out once gets its first answer again; the record of it is made in the same
   // transaction as the change.
   const bool once = route->access == EAccess::change && !request.idempotencyKey.empty();
@@ -106,18 +117,45 @@ HttpResponse BackendService::Handle(const HttpRequest& request) {
 std::vector<HttpResponse> BackendService::HandleBatch(std::span<const HttpRequest> requests,
                                                       std::span<const std::string> passwordHashes) {
   std::vector<HttpResponse> responses;
-  try {
-    Database::Transaction batch(Db());
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-      responses.push_back(Answer(requests[i], i < passwordHashes.size() ? passwordHashes[i] : ""));
+  const auto start = std::chrono::steady_clock::now();
+  for (std::chrono::microseconds wait{500};; wait = std::min(2 * wait, LONGEST_RETRY_WAIT)) {
+    try {
+      responses.clear();
+      // A request alone is its own transaction, which spares a database server two round trips.
+      std::optional<Database::Transaction> batch;
+      if (requests.size() > 1) batch.emplace(Db());
+      for (std::size_t i = 0; i < requests.size(); ++i) {
+        responses.push_back(Answer(requests[i], i < passwordHashes.size() ? passwordHashes[i] : ""));
+      }
+      if (batch) batch->Commit();
+      return responses;
+    } catch (const DatabaseError& error) {
+      if (error.kind == DatabaseError::EKind::conflict && requests.size() > 1) {
+        // One at a time, so that the others do not wait for the request that collides.
+        responses.clear();
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+          responses.push_back(std::move(HandleBatch(
+              requests.subspan(i, 1),
+              passwordHashes.size() > i ? passwordHashes.subspan(i, 1) : passwordHashes.subspan(0, 0))[0]));
+        }
+        return responses;
+      }
+      if (error.kind == DatabaseError::EKind::conflict &&
+          std::chrono::steady_clock::now() - start < MAX_RETRYING) {
+        // Apart, so that the batches that collided do not collide again.
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            std::uniform_int_distribution<std::int64_t>(0, wait.count())(contention)));
+        continue;
+      }
+      if (error.kind == DatabaseError::EKind::lost) db.reset();  // The next batch connects again.
+      Log::Error("The backend failed: {}", error.what());
+    } catch (const std::exception& error) {
+      Log::Error("The backend failed: {}", error.what());
     }
-    batch.Commit();
-  } catch (const std::exception& error) {
-    Log::Error("The backend failed: {}", error.what());
     responses.assign(requests.size(),
                      Refusal(EStatus::unavailable, "unavailable", "The server's storage failed").Response());
+    return responses;
   }
-  return responses;
 }
 
 HttpResponse BackendService::Answer(const HttpRequest& request, std::string_view passwordHash) {
@@ -166,13 +204,19 @@ Database& BackendService::Db() {
 
 void BackendService::Open() {
   try {
-    Database::Transaction transaction(db.emplace(options.databaseFile));
+    db = Database::Open(options.databaseFile.native());
+    const Database::SchemaLock lock(*db);
+    Database::Transaction transaction(*db);
     if (Migrate(*db)) Seed(*this);
     transaction.Commit();
   } catch (...) {
     db.reset();
     throw;
   }
+}
+
+int BackendService::Concurrency() const {
+  return Database::IsConnectionString(options.databaseFile.native()) ? SERVER_CONNECTIONS : 1;
 }
 
 UtcTime BackendService::Now() const {

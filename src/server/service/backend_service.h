@@ -10,7 +10,9 @@
 namespace Chainkeep::Server {
 
 struct ServiceOptions {
-  std::filesystem::path databaseFile;  ///< Empty keeps everything in memory.
+  /// An SQLite file, or a PostgreSQL connection string (see Database::Open). Empty keeps everything in
+  /// memory.
+  std::filesystem::path databaseFile;
   /// Lets players add currency and own any number of objects.
   bool developer = false;
   /// Called on the thread that runs the service. Empty means the system clock.
@@ -47,8 +49,14 @@ class BackendService {
   /// The largest body, in bytes, that a request for this path may have.
   static std::size_t BodyLimit(std::string_view path);
 
-  /// Opens, migrates and seeds the database on first use. Throws DatabaseError.
+  /// Opens, migrates and seeds the database on first use, and again after its connection was lost. Throws
+  /// DatabaseError.
   Database& Db();
+  /// How many services may work on the database at once, each on a thread of its own: one for a file, which
+  /// has one writer at a time, and a few for a database server.
+  int Concurrency() const;
+  /// Another service with the same options and a connection of its own.
+  std::unique_ptr<BackendService> Sibling() const { return std::make_unique<BackendService>(options); }
   bool IsDeveloper() const { return options.developer; }
   UtcTime Now() const;
   /// A random id for which the query `takenSql`, given the id, finds no row.
@@ -59,8 +67,9 @@ class BackendService {
   HttpResponse Answer(const HttpRequest& request, std::string_view passwordHash);
 
   ServiceOptions options;
-  std::optional<Database> db;
+  std::unique_ptr<Database> db;
   std::mt19937_64 seededIds;
+  std::minstd_rand contention{std::random_device()()};
 };
 
 }  // namespace Chainkeep::Server

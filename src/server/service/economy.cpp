@@ -20,7 +20,10 @@ Json ChangeBalance(const Call& call, std::int64_t sign) {
   if (balance < 0) throw Refusal(EStatus::conflict, "insufficientFunds", "The balance is too low");
   if (balance > INT32_MAX)
     throw Refusal(EStatus::conflict, "balanceOverflow", "The balance would be too high");
-  call.db.Run("REPLACE INTO balances VALUES (?, ?, ?)", {call.account, currency, balance});
+  call.db.Run(
+      "INSERT INTO balances VALUES (?, ?, ?) ON CONFLICT (account, currency) DO UPDATE SET amount = "
+      "excluded.amount",
+      {call.account, currency, balance});
   return {{"balance", balance}};
 }
 
@@ -30,7 +33,7 @@ Json NewestItems(const Call& call, int count) {
   for (auto row = call.db.Query(
            "SELECT * FROM (SELECT inventory.id, item, display_name, uses, inventory.rowid AS serial"
            " FROM inventory JOIN catalog ON catalog.id = item WHERE account = ? ORDER BY serial DESC LIMIT ?)"
-           " ORDER BY serial",
+           " AS newest ORDER BY serial",
            {call.account, count});
        row.Next();) {
     items.push_back({{"itemInstanceId", row.Text(0)},

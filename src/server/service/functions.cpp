@@ -28,6 +28,7 @@ Json UpdateAchieveData(const Call& call) {
   const std::string key = ClimbersKey(call.body["towerIndex"].Int(0, DUNGEON_COUNT - 1));
   const int first = call.body["startFloor"].Int(0, MAX_FLOORS);
   const int last = call.body["endFloor"].Int(-1, MAX_FLOORS - 1);
+  call.db.Hold(key);  // Everyone's climbs count in the same row.
   std::vector<int> climbers = ReadClimbers(call.db, key);
   if (first <= last) {
     if (std::ssize(climbers) <= last) climbers.resize(last + 1);
@@ -42,7 +43,7 @@ Json GetEveryonesTowerData(const Call& call) {
   std::size_t bytes = 0;
   for (const Wire::Value& player : call.body["value"].Items(MAX_RESULTS)) {
     auto record = call.db.Text(
-        "SELECT value FROM player_data WHERE account = ? AND key = 'EveryonesTowerData' AND public",
+        "SELECT value FROM player_data WHERE account = ? AND key = 'EveryonesTowerData' AND public = 1",
         {player.Name()});
     if (!record) continue;
     bytes += record->size();

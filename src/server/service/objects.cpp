@@ -41,14 +41,14 @@ std::string_view SqlOperator(std::string_view comparison) {
 /// the request is a parameter.
 class Search {
  public:
-  explicit Search(std::string_view className) : parameters{className} {}
+  Search(Database& db, std::string_view className) : db(db), parameters{className} {}
 
   void Where(const Wire::Value& condition) {
     const int field = Add(condition["field"].Name());
-    const int value = Add(Scalar(condition["value"]));
-    // SQLite ranks every text above every integer, hence the test of the type.
-    const std::string test = fmt::format("name = ?{0} AND value {1} ?{2} AND typeof(value) = typeof(?{2})",
-                                         field, SqlOperator(condition["comparison"].Text()), value);
+    const Database::Parameter scalar = Scalar(condition["value"]);
+    const std::string test =
+        fmt::format("name = ?{} AND {}", field,
+                    db.ScalarTest("value", SqlOperator(condition["comparison"].Text()), Add(scalar), scalar));
     if (filter.empty()) {
       // The first condition walks the index; the others only sift what it finds.
       source = "SELECT object AS serial FROM object_fields WHERE class = ?1 AND " + test;
@@ -64,9 +64,10 @@ class Search {
                     Add(field), descending ? "DESC" : "ASC");
   }
 
-  Database::Rows Run(Database& db, int limit) {
-    const std::string sql = fmt::format("SELECT serial FROM ({}) WHERE {} ORDER BY {} serial DESC LIMIT ?{}",
-                                        source, filter.empty() ? "true" : filter, order, Add(limit));
+  Database::Rows Run(int limit) {
+    const std::string sql =
+        fmt::format("SELECT serial FROM ({}) AS found WHERE {} ORDER BY {} serial DESC LIMIT ?{}", source,
+                    filter.empty() ? "true" : filter, order, Add(limit));
     return db.Query(sql, parameters);
   }
 
@@ -77,6 +78,7 @@ class Search {
     return static_cast<int>(parameters.size());
   }
 
+  Database& db;
   Database::Parameters parameters;
   std::string source = "SELECT serial FROM objects WHERE class = ?1";
   std::string filter;
@@ -96,28 +98,29 @@ Json SaveObject(const Call& call) {
     if (value.Raw().is_array()) {
       for (const Wire::Value& item : value.Items()) item.Integer();
     } else {
-      call.db.Run("INSERT INTO object_fields VALUES (?, ?, ?, ?)",
-                  {serial.value(), name, className, Scalar(value)});
+      const Database::Parameter scalar = Scalar(value);
+      call.db.Run("INSERT INTO object_fields VALUES (?, ?, ?, " + call.db.ScalarValue(4, scalar) + ")",
+                  {serial.value(), name, className, scalar});
     }
   }
   if (!call.service.IsDeveloper()) {
     call.db.Run(
-        "DELETE FROM objects WHERE serial IN"
-        " (SELECT serial FROM objects WHERE account = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+        "DELETE FROM objects WHERE account = ?1 AND serial <="
+        " (SELECT serial FROM objects WHERE account = ?1 ORDER BY serial DESC LIMIT 1 OFFSET ?2)",
         {call.account, MAX_OBJECTS_PER_PLAYER});
   }
   return {{"objectId", id}};
 }
 
 Json FindObjects(const Call& call) {
-  Search search(call.body["className"].Name());
+  Search search(call.db, call.body["className"].Name());
   for (const Wire::Value& condition : call.body["where"].Items(MAX_CONDITIONS)) search.Where(condition);
   if (call.body.Has("orderBy")) {
     search.OrderBy(call.body["orderBy"].Name(),
                    call.body.Has("descending") && call.body["descending"].Flag());
   }
   Json objects = Json::array();
-  for (auto found = search.Run(call.db, call.body["limit"].Int(1, MAX_RESULTS)); found.Next();) {
+  for (auto found = search.Run(call.body["limit"].Int(1, MAX_RESULTS)); found.Next();) {
     auto row = call.db.Query("SELECT id, fields FROM objects WHERE serial = ?", {found.Integer(0)});
     if (row.Next()) objects.push_back({{"objectId", row.Text(0)}, {"fields", Wire::Parse(row.Text(1))}});
   }

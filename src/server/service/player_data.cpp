@@ -22,8 +22,10 @@ Json SetPlayerData(const Call& call) {
   const bool isPublic = call.body.Has("public") && call.body["public"].Flag();
   for (const auto& [key, value] : call.body["values"].Members(MAX_KEYS)) {
     const std::string& text = value.Text(0, isPublic ? MAX_PUBLIC_VALUE_BYTES : MAX_BYTES_PER_PLAYER);
-    call.db.Run("REPLACE INTO player_data VALUES (?, ?, ?, ?, ?)",
-                {call.account, key, isPublic, std::ssize(text), text});
+    call.db.Run(
+        "INSERT INTO player_data VALUES (?, ?, ?, ?, ?) ON CONFLICT (account, key) DO UPDATE"
+        " SET public = excluded.public, size = excluded.size, value = excluded.value",
+        {call.account, key, isPublic, std::ssize(text), text});
   }
   if (call.db.Integer("SELECT count(*) > ? OR sum(size) > ? FROM player_data WHERE account = ?",
                       {MAX_KEYS, std::int64_t{MAX_BYTES_PER_PLAYER}, call.account}) == 1) {
@@ -45,16 +47,19 @@ Json GetPlayerData(const Call& call) {
   }
   Json values = Json::object();
   for (const std::string& key : keys) {
-    auto value = call.db.Text("SELECT value FROM player_data WHERE account = ? AND key = ? AND (public OR ?)",
-                              {owner, key, owner == call.account});
+    auto value = call.db.Text(
+        "SELECT value FROM player_data WHERE account = ? AND key = ? AND (public = 1 OR account = ?)",
+        {owner, key, call.account});
     if (value) values[key] = *std::move(value);
   }
   return {{"values", std::move(values)}};
 }
 
 Json SetStatistic(const Call& call) {
-  call.db.Run("REPLACE INTO statistics VALUES (?, ?, ?)",
-              {call.account, call.body["name"].Name(), call.body["value"].Int()});
+  call.db.Run(
+      "INSERT INTO statistics VALUES (?, ?, ?) ON CONFLICT (account, name) DO UPDATE SET value = "
+      "excluded.value",
+      {call.account, call.body["name"].Name(), call.body["value"].Int()});
   if (call.db.Integer("SELECT count(*) FROM statistics WHERE account = ?", {call.account}) > MAX_STATISTICS) {
     throw OverQuota();
   }
@@ -69,7 +74,8 @@ Json GetLeaderboard(const Call& call) {
       call.db.Integer("SELECT value FROM statistics WHERE account = ? AND name = ?", {call.account, name})
           .value_or(0);
   auto counts = call.db.Query(
-      "SELECT count(*), sum(value > ?1 OR (value = ?1 AND account < ?2)) FROM statistics WHERE name = ?3",
+      "SELECT count(*), count(*) FILTER (WHERE value > ?1 OR (value = ?1 AND account < ?2)) FROM statistics"
+      " WHERE name = ?3",
       {own, call.account, name});
   counts.Next();
   const std::int64_t total = counts.Integer(0);

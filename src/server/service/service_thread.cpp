@@ -15,7 +15,11 @@ void ServiceThread::Batch::Add(HttpRequest request, std::optional<std::string> h
 ServiceThread::ServiceThread(BackendService& service) {
   for (std::jthread& hasher : hashers)
     hasher = std::jthread([this](const std::stop_token& stop) { Hash(stop); });
-  thread = std::jthread([this, &service](const std::stop_token& stop) { Serve(service, stop); });
+  for (int i = 1; i < service.Concurrency(); ++i) siblings.push_back(service.Sibling());
+  threads.emplace_back([this, &service](const std::stop_token& stop) { Serve(service, stop); });
+  for (const auto& sibling : siblings) {
+    threads.emplace_back([this, &sibling = *sibling](const std::stop_token& stop) { Serve(sibling, stop); });
+  }
 }
 
 void ServiceThread::Post(HttpRequest request, Reply reply) {
@@ -59,7 +63,16 @@ ServiceThread::Batch ServiceThread::AwaitBatch(const std::stop_token& stop) {
   arrived.wait(lock, stop, [this] { return !waiting.requests.empty(); });
   // Once stopping, the requests that the hashers have must still be answered.
   arrived.wait(lock, [this] { return !waiting.requests.empty() || hashing == 0; });
-  return std::exchange(waiting, {});
+  if (siblings.empty() || waiting.requests.empty()) return std::exchange(waiting, {});
+  // With several connections, the database server shares the syncs, and two requests in one transaction could
+  // wait for each other's players.
+  Batch one;
+  one.Add(std::move(waiting.requests.front()), std::move(waiting.passwordHashes.front()),
+          std::move(waiting.replies.front()));
+  waiting.requests.erase(waiting.requests.begin());
+  waiting.passwordHashes.erase(waiting.passwordHashes.begin());
+  waiting.replies.erase(waiting.replies.begin());
+  return one;
 }
 
 void ServiceThread::Hash(const std::stop_token& stop) {

@@ -10,10 +10,11 @@
 
 namespace Chainkeep::Server {
 
-/// Runs a service on a thread of its own, in order of arrival. Whatever arrives during one disk sync shares
-/// the next, which is why many writers get more done than one. A password's hash, which takes a tenth of a
-/// second or more, is made on other threads first, so that other players' calls do not wait for it. The
-/// destructor finishes all that was posted.
+/// Runs a service on a thread of its own, in order of arrival, or as many services as it allows for at once
+/// (BackendService::Concurrency), each with its own connection and one request at a time. Whatever arrives
+/// during one disk sync shares the next, which is why many writers get more done than one. A password's hash,
+/// which takes a tenth of a second or more, is made on other threads first, so that other players' calls do
+/// not wait for it. The destructor finishes all that was posted.
 class ServiceThread {
  public:
   using Reply = std::function<void(HttpResponse)>;
@@ -21,7 +22,7 @@ class ServiceThread {
   /// Nobody else may use the service while this lives.
   explicit ServiceThread(BackendService& service);
 
-  /// `reply` is called on the service's thread, once any change is on the disk.
+  /// `reply` is called on a service's thread, once any change is durable.
   void Post(HttpRequest request, Reply reply);
 
  private:
@@ -52,8 +53,10 @@ class ServiceThread {
   Batch waiting;
   std::deque<Hashing> toHash;
   int hashing = 0;  ///< Given to the hashers and not yet back in `waiting`.
+  std::vector<std::unique_ptr<BackendService>> siblings;
   std::array<std::jthread, HASHERS> hashers;
-  std::jthread thread;  // The last member: it stops first, and the hashers are there until it has.
+  /// The last member: they stop first, and the hashers and siblings are there until they have.
+  std::vector<std::jthread> threads;
 };
 
 }  // namespace Chainkeep::Server

@@ -14,7 +14,8 @@ std::optional<std::string> FindTitleData(Database& db, std::string_view key) {
 }
 
 void StoreTitleData(Database& db, std::string_view key, std::string_view value) {
-  db.Run("REPLACE INTO title_data VALUES (?, ?)", {key, value});
+  db.Run("INSERT INTO title_data VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+         {key, value});
 }
 
 std::string ReadContent(Database& db, std::string_view key) {

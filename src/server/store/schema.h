@@ -4,8 +4,9 @@
 
 namespace Chainkeep::Server {
 
-/// Brings the tables up to this build's version, and returns true if the database was empty. Throws
-/// DatabaseError for a database that a newer build has written.
+/// Brings the tables up to this build's version, and returns true if the database was empty. Runs inside a
+/// transaction, under a Database::SchemaLock. Throws DatabaseError for a database that a newer build has
+/// written.
 bool Migrate(Database& db);
 
 }  // namespace Chainkeep::Server
