@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "server/http/http_server.h"
+#include "server/http/static_files.h"
 #include "server/operator/operator.h"
 
 namespace Chainkeep::Server {
@@ -17,16 +18,20 @@ std::string ReadPicture(const std::string& file) {
   return bytes;
 }
 
-void Serve(BackendService& service, const std::string& address, std::size_t perAddress) {
+void Serve(BackendService& service, const std::string& address, std::size_t perAddress,
+           const std::string& webFolder) {
   const std::size_t colon = address.rfind(':');
   if (colon == std::string::npos) throw std::invalid_argument("--listen takes HOST:PORT");
   std::string host = address.substr(0, colon);
   std::erase_if(host, [](char c) { return c == '[' || c == ']'; });
   service.Db();  // A database that cannot be used stops the start, not the first player.
+  std::optional<StaticFiles> files;
+  if (!webFolder.empty()) files.emplace(webFolder);
   HttpServer server(service, {.host = host,
                               .port = address.substr(colon + 1),
                               .maxConnectionsPerAddress = perAddress,
-                              .stopsOnSignals = true});
+                              .stopsOnSignals = true,
+                              .files = files ? &*files : nullptr});
   fmt::print("Listening on {}\n", server.Address());
   std::fflush(stdout);
   server.Run();
@@ -51,6 +56,9 @@ int Main(int argc, char** argv) {
          "(postgresql://USER@HOST/NAME) without the password, which comes from PGPASSWORD or a password "
          "file; serving creates the tables")
       ->capture_default_str();
+  std::string webFolder;
+  app.add_option("--web", webFolder, "Also serve the web game's files from this folder, such as build-web")
+      ->check(CLI::ExistingDirectory);
   app.add_flag("--developer", options.developer, "Let players add currency and own any number of objects");
 
   std::string key, text, player, file;
@@ -85,7 +93,7 @@ int Main(int argc, char** argv) {
   if (options.databaseFile.empty()) throw std::invalid_argument("--db needs a file");
   BackendService service(options);
   if (app.get_subcommands().empty()) {
-    Serve(service, address, perAddress);
+    Serve(service, address, perAddress, webFolder);
     return 0;
   }
   // A mistyped path must not pass for a success on a database of its own.

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -123,6 +124,27 @@ TEST(HttpServer, BrokenAndOversizedRequestsGetAReasonAndHarmNobody) {
         << bytes.substr(0, 60);
   }
   EXPECT_EQ(Ask("http://" + local.address + "/", LoginRequest()).status, 200);
+}
+
+TEST(HttpServer, TheWebGameIsServedBesideTheApi) {
+  TempDir folder;
+  create_directory(folder.Path() / "web");
+  std::ofstream(folder.Path() / "web" / "index.html") << "<!doctype html>" << std::string(3000, ' ');
+  ServerProcess server(folder.Path() / "backend.db",
+                       {"--listen", "127.0.0.1:0", "--web", folder.Path() / "web"});
+  const std::string url = server.AwaitUrl();
+  const auto get = [&](const std::string& head) {
+    return Socket(url).Say(head + " HTTP/1.1\r\nAccept-Encoding: gzip\r\nConnection: close\r\n\r\n");
+  };
+  EXPECT_THAT(get("GET /?lang=ja"),
+              AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("Content-Type: text/html; charset=utf-8"),
+                    HasSubstr("Content-Encoding: gzip"), HasSubstr("Vary: Accept-Encoding"),
+                    HasSubstr("X-Chainkeep-Backend: same-origin"), Not(HasSubstr("<!doctype"))));
+  EXPECT_THAT(get("GET /../backend.db"), StartsWith("HTTP/1.1 404"));
+  EXPECT_THAT(get("GET /v1/content/files/x"), StartsWith("HTTP/1.1 401"))
+      << "the API's downloads stay its own";
+  EXPECT_THAT(get("POST /index.html"), AllOf(StartsWith("HTTP/1.1 404"), HasSubstr("unknownCall")));
+  EXPECT_EQ(Ask(url, LoginRequest()).status, 200);
 }
 
 TEST(HttpServer, IdleConnectionsAreLimitedAndHungUpOn) {

@@ -10,9 +10,11 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/span_body.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include "server/http/static_files.h"
 #include "server/service/operations.h"
 #include "server/service/service_thread.h"
 
@@ -28,6 +30,8 @@ constexpr std::string_view BEARER = "Bearer ";
 constexpr std::size_t BUFFER_BYTES = 64 << 10;
 /// How often connections are checked for lateness, and the longest pause after running out of descriptors.
 constexpr std::chrono::milliseconds SWEEP_INTERVAL{250};
+/// The slowest download that a large file is given time for, in bytes a second, beyond the patience.
+constexpr std::size_t SLOWEST_DOWNLOAD = 32 << 10;
 
 /// As against a peer that has simply gone.
 bool IsMalformed(error_code error) {
@@ -126,6 +130,7 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
   void Submit() {
     auto message = parser->release();
     const bool isGet = message.method() == http::verb::get;
+    if (isGet && listener.options.files && !message.target().starts_with("/v1/")) return WriteFile(message);
     if (!isGet && message.method() != http::verb::post) return Reject(Refusal::WrongMethod());
     const std::string_view authorization = message[http::field::authorization];
     HttpRequest request{
@@ -152,13 +157,32 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
     response.result(answer.status);
     response.set(http::field::content_type, isFile ? "application/octet-stream" : "application/json");
     response.keep_alive(keepAlive && !listener.stopping);
-    response.body() = std::move(answer.body);
+    Send(std::make_shared<const std::string>(std::move(answer.body)));
+  }
+
+  void WriteFile(const http::request<http::string_body>& request) {
+    auto file = listener.options.files->Get(request.target(), request[http::field::accept_encoding],
+                                            request[http::field::if_none_match]);
+    deadline =
+        Clock::now() + listener.options.patience + std::chrono::seconds(file.body->size() / SLOWEST_DOWNLOAD);
+    answering = true;
+    response = {};
+    response.result(file.status);
+    for (const auto& [name, value] : file.headers) response.set(name, value);
+    response.keep_alive(request.keep_alive() && !listener.stopping);
+    Send(std::move(file.body));
+  }
+
+  void Send(std::shared_ptr<const std::string> bytes) {
+    body = std::move(bytes);
+    response.body() = {body->data(), body->size()};
     response.prepare_payload();
     http::async_write(socket, response, Then(&Connection::Written));
   }
 
   void Written() {
-    response.body() = std::string();
+    response.body() = {};
+    body.reset();
     if (response.keep_alive()) return AwaitRequest();
     answering = false;
     error_code ignored;
@@ -177,7 +201,8 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
   const asio::ip::address peer;
   boost::beast::flat_buffer buffer{BUFFER_BYTES};
   std::optional<http::request_parser<http::string_body>> parser;
-  http::response<http::string_body> response;
+  http::response<http::span_body<const char>> response;
+  std::shared_ptr<const std::string> body;  ///< What `response` points into; possibly shared with others.
   Clock::time_point requestStart;
   Clock::time_point deadline;
   bool isFresh = true;

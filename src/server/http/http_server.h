@@ -6,6 +6,8 @@
 
 namespace Chainkeep::Server {
 
+class StaticFiles;
+
 /// The service's HTTP/1.1 front. The thread that calls Run does all the networking; a ServiceThread does the
 /// rest.
 class HttpServer {
@@ -22,6 +24,8 @@ class HttpServer {
     /// Of one peer address, so that one client cannot take every connection. Behind a proxy, all are its.
     std::size_t maxConnectionsPerAddress = 64;
     bool stopsOnSignals = false;  ///< SIGTERM and SIGINT.
+    /// Where set, answers GETs outside "/v1/" from these files. Used on the networking thread only.
+    StaticFiles* files = nullptr;
   };
 
   /// Begins to listen, or throws.
