@@ -1,0 +1,328 @@
+// The page around the web game: checks that the browser can run it and that no other tab runs it, picks the
+// language and the backend, shows the loading screen until the game draws, and hands the browser's back gesture to
+// the game as its back key. The game itself is chainkeep.js and chainkeep.wasm, which this page loads last.
+'use strict';
+
+(() => {
+  const TEXTS = {
+    en: {
+      loading: 'Loading…',
+      starting: 'Starting…',
+      noWasmTitle: 'This browser cannot run Chainkeep',
+      noWasmBody: 'The game needs WebAssembly, which this browser lacks or has switched off. ' +
+        'Open the page in an up-to-date browser.',
+      noGlTitle: 'This browser cannot draw Chainkeep',
+      noGlBody: 'The game needs WebGL, which this browser lacks or has switched off. ' +
+        'Turn on hardware acceleration, or open the page in an up-to-date browser.',
+      openTitle: 'The game is already open in another tab',
+      openBody: 'Only one tab can play at a time, so that your save stays whole. ' +
+        'Go back to the other tab, or close it and try again here.',
+      failedTitle: 'The game could not start',
+      failedBody: 'Check your connection, then try again.',
+      stoppedTitle: 'The game has stopped',
+      retry: 'Try again',
+    },
+    ja: {
+      loading: '読み込み中…',
+      starting: 'まもなく始まります…',
+      noWasmTitle: 'このブラウザでは Chainkeep を遊べません',
+      noWasmBody: 'ゲームには WebAssembly が必要ですが、このブラウザにはないか、オフになっています。' +
+        '新しいブラウザで開いてください。',
+      noGlTitle: 'このブラウザでは Chainkeep を表示できません',
+      noGlBody: 'ゲームには WebGL が必要ですが、このブラウザにはないか、オフになっています。' +
+        'ハードウェア アクセラレーションをオンにするか、新しいブラウザで開いてください。',
+      openTitle: 'ゲームはすでに別のタブで開いています',
+      openBody: 'セーブデータを守るため、遊べるのは一度にひとつのタブだけです。' +
+        'もう一方のタブに戻るか、そちらを閉じてからここでもう一度お試しください。',
+      failedTitle: 'ゲームを始められませんでした',
+      failedBody: '通信状態を確かめてから、もう一度お試しください。',
+      stoppedTitle: 'ゲームが止まりました',
+      retry: 'もう一度',
+    },
+  };
+  const GAME_SCRIPT = 'chainkeep.js';
+  const GAME_WASM = 'chainkeep.wasm';
+  const LOCK_NAME = 'chainkeep-game';
+  /// How long a tab that is closing or reloading may still hold the game before this one counts it as open.
+  const LOCK_PATIENCE_MS = 1500;
+  /// Past this, a game that has started but not said that it draws is shown anyway.
+  const READY_PATIENCE_MS = 10000;
+
+  const $ = (id) => document.getElementById(id);
+  const query = new URLSearchParams(location.search);
+  const language = ['en', 'ja'].includes(query.get('lang')) ? query.get('lang')
+    : (navigator.language || '').toLowerCase().startsWith('ja') ? 'ja' : 'en';
+  const text = TEXTS[language];
+  document.documentElement.lang = language;
+
+  /// What tests and screenshots read: 'loading', 'running', or the notice shown.
+  const page = { state: 'loading', progress: 0, language };
+  window.chainkeepPage = page;
+
+  // ---- Screens
+
+  function SetProgress(fraction, label) {
+    const percent = Math.floor(Math.max(0, Math.min(1, fraction)) * 100);
+    if (percent < page.progress * 100 && label === undefined) return;
+    page.progress = percent / 100;
+    $('fill').style.width = `${percent}%`;
+    $('bar').setAttribute('aria-valuenow', String(percent));
+    $('status').textContent = label ?? `${text.loading} ${percent}%`;
+  }
+
+  function ShowNotice(state, title, body, canRetry) {
+    if (page.state === 'notice') return;
+    page.state = 'notice';
+    page.notice = state;
+    $('notice-title').textContent = title;
+    $('notice-body').textContent = body;
+    const button = $('notice-button');
+    button.hidden = !canRetry;
+    button.textContent = text.retry;
+    button.onclick = () => location.reload();
+    $('notice').hidden = false;
+    $('loader').hidden = true;
+    $('stage').hidden = true;
+    $('trickle').hidden = true;
+  }
+
+  function Fail(message) {
+    console.error(`The game failed: ${message}`);
+    const started = page.state === 'running';
+    ShowNotice(started ? 'stopped' : 'failed', started ? text.stoppedTitle : text.failedTitle,
+      message && started ? String(message) : text.failedBody, true);
+  }
+
+  function Reveal() {
+    if (page.state !== 'loading') return;
+    page.state = 'running';
+    SetProgress(1);
+    const loader = $('loader');
+    loader.classList.add('gone');
+    setTimeout(() => { loader.hidden = true; }, 400);
+    ArmBack();
+  }
+
+  // ---- What the browser must have
+
+  function HasWebAssembly() {
+    try {
+      return typeof WebAssembly === 'object' &&
+        WebAssembly.validate(new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+    } catch {
+      return false;
+    }
+  }
+
+  function HasWebGl() {
+    try {
+      const gl = document.createElement('canvas').getContext('webgl');
+      gl?.getExtension('WEBGL_lose_context')?.loseContext();
+      return !!gl;
+    } catch {
+      return false;
+    }
+  }
+
+  // ---- One tab at a time, as one game at a time on the desktop
+
+  /// Resolves to whether this tab may run the game. Web Locks hold it until the tab goes; where they are missing
+  /// (plain http on a network address is no secure context), tabs ask each other over a BroadcastChannel.
+  function ClaimTheGame() {
+    if (navigator.locks) {
+      const deadline = performance.now() + LOCK_PATIENCE_MS;
+      return new Promise((resolve) => {
+        const attempt = () => navigator.locks.request(LOCK_NAME, { ifAvailable: true }, (lock) => {
+          if (lock) {
+            resolve(true);
+            return new Promise(() => {});  // Held for as long as this page lives.
+          }
+          if (performance.now() < deadline) setTimeout(attempt, 150);
+          else resolve(false);
+          return undefined;
+        }).catch(() => resolve(true));
+        attempt();
+      });
+    }
+    if (typeof BroadcastChannel !== 'function') return Promise.resolve(true);
+    const channel = new BroadcastChannel(LOCK_NAME);
+    const born = performance.timeOrigin + performance.now();
+    const me = Math.random();
+    let claimed = false, taken = false;
+    channel.onmessage = ({ data }) => {
+      if (data.kind === 'taken') taken = true;
+      // The elder of two tabs that ask at once keeps the game.
+      if (data.kind === 'ask' && (claimed || born < data.born || (born === data.born && me < data.me))) {
+        channel.postMessage({ kind: 'taken' });
+      }
+    };
+    channel.postMessage({ kind: 'ask', born, me });
+    return new Promise((resolve) => setTimeout(() => {
+      claimed = !taken;
+      if (!claimed) channel.close();
+      resolve(claimed);
+    }, 300));
+  }
+
+  // ---- The backend
+
+  /// True where chainkeep-server sent this page, which marks its files so: the game then plays on it.
+  async function IsServedByBackend() {
+    if (location.protocol !== 'http:' && location.protocol !== 'https:') return false;
+    try {
+      const response = await fetch(location.pathname, { cache: 'no-cache' });
+      return response.headers.get('X-Chainkeep-Backend') === 'same-origin';
+    } catch {
+      return false;
+    }
+  }
+
+  // ---- Downloads
+
+  /// Bytes by file, with what each is expected to come to.
+  const downloads = new Map();
+
+  function Downloaded(name, done, total) {
+    downloads.set(name, { done, total: Math.max(total || 0, done) });
+    let allDone = 0, allTotal = 0;
+    for (const entry of downloads.values()) allDone += entry.done, allTotal += entry.total;
+    if (allTotal > 0) SetProgress(0.97 * allDone / allTotal);
+  }
+
+  /// Counts the wasm's bytes on their way to the compiler. Where the server compresses it, Content-Length is the
+  /// compressed size, so the uncompressed one comes from chainkeep-server's header, or is guessed.
+  function Counted(response, name) {
+    const length = Number(response.headers.get('Content-Length')) || 0;
+    const total = Number(response.headers.get('X-Decoded-Length')) ||
+      (response.headers.get('Content-Encoding') ? length * 3 : length);
+    const reader = response.body.getReader();
+    let done = 0;
+    Downloaded(name, 0, total);
+    const stream = new ReadableStream({
+      async pull(controller) {
+        const chunk = await reader.read();
+        if (chunk.done) {
+          Downloaded(name, done, done);
+          controller.close();
+          return;
+        }
+        done += chunk.value.byteLength;
+        Downloaded(name, done, Math.max(total, done * 1.05));
+        controller.enqueue(chunk.value);
+      },
+    });
+    return new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
+  }
+
+  async function Instantiate(imports) {
+    const response = await fetch(GAME_WASM, { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`${GAME_WASM}: HTTP ${response.status}`);
+    if (!response.body || !WebAssembly.instantiateStreaming) {
+      return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+    }
+    return WebAssembly.instantiateStreaming(Counted(response, GAME_WASM), imports);
+  }
+
+  // ---- The game
+
+  function Arguments(onServer) {
+    const list = ['--lang', language];
+    if (onServer) list.push('--server', location.origin);
+    // Set only by automation before the page runs, never from the address.
+    if (Array.isArray(window.CHAINKEEP_ARGS)) list.push(...window.CHAINKEEP_ARGS.map(String));
+    return list;
+  }
+
+  function StartGame(onServer) {
+    let readyTimer;
+    window.Module = {
+      canvas: $('canvas'),
+      arguments: Arguments(onServer),
+      print: (line) => console.log(line),
+      // The game's own errors start so; the rest is for developers.
+      printErr: (line) => (String(line).startsWith('error:') ? console.error : console.warn)(line),
+      setStatus: (status) => {
+        const bytes = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(status || '');
+        if (bytes) Downloaded('data', Number(bytes[1]), Number(bytes[2]));
+      },
+      monitorRunDependencies: (left) => {
+        if (left === 0 && page.state === 'loading') SetProgress(0.98, text.starting);
+      },
+      instantiateWasm: (imports, receive) => {
+        Instantiate(imports).then(({ instance, module }) => receive(instance, module), (error) => Fail(error.message));
+        return {};
+      },
+      onRuntimeInitialized: () => {
+        readyTimer = setTimeout(Reveal, READY_PATIENCE_MS);
+      },
+      onGameReady: () => {
+        clearTimeout(readyTimer);
+        Reveal();
+      },
+      onGameProgress: (done, total) => {
+        const trickle = $('trickle');
+        trickle.hidden = page.state === 'notice' || !(total > 0) || done >= total;
+        if (total > 0) $('trickle-fill').style.width = `${Math.min(100, 100 * done / total)}%`;
+      },
+      onGameError: (message) => Fail(message),
+      onAbort: (what) => Fail(what === undefined ? '' : String(what)),
+    };
+    const script = document.createElement('script');
+    script.src = GAME_SCRIPT;
+    script.async = true;
+    script.onerror = () => Fail(`${GAME_SCRIPT} did not load`);
+    document.body.appendChild(script);
+  }
+
+  // ---- The browser's back gesture, as the game's back key
+
+  let backArmed = false;
+
+  /// Browsers skip history entries that were pushed without a gesture, so the entry is pushed at a touch.
+  function ArmBack() {
+    if (backArmed || page.state !== 'running') return;
+    backArmed = true;
+    history.pushState({ chainkeep: 'back' }, '');
+  }
+
+  function PressBack() {
+    for (const type of ['keydown', 'keyup']) {
+      window.dispatchEvent(new KeyboardEvent(type, {
+        key: 'Escape', code: 'Escape', keyCode: 27, which: 27, bubbles: true, cancelable: true,
+      }));
+    }
+  }
+
+  window.addEventListener('popstate', () => {
+    if (page.state !== 'running' || !backArmed) return;
+    backArmed = false;
+    PressBack();
+  });
+  window.addEventListener('pointerdown', ArmBack, { capture: true });
+
+  // ---- No page gestures: the game takes every touch
+
+  document.addEventListener('contextmenu', (event) => event.preventDefault());
+  document.addEventListener('gesturestart', (event) => event.preventDefault());
+  document.addEventListener('touchmove', (event) => {
+    if (event.target.closest?.('#notice') === null) event.preventDefault();
+  }, { passive: false });
+
+  window.addEventListener('error', (event) => {
+    if (page.state === 'loading') Fail(event.message);
+  });
+
+  // ---- Start
+
+  SetProgress(0);
+  if (!HasWebAssembly()) {
+    ShowNotice('no-webassembly', text.noWasmTitle, text.noWasmBody, false);
+  } else if (!HasWebGl()) {
+    ShowNotice('no-webgl', text.noGlTitle, text.noGlBody, false);
+  } else {
+    Promise.all([ClaimTheGame(), IsServedByBackend()]).then(([mine, onServer]) => {
+      if (!mine) ShowNotice('already-open', text.openTitle, text.openBody, true);
+      else StartGame(onServer);
+    });
+  }
+})();
