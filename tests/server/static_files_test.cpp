@@ -1,6 +1,7 @@
 #include "server/http/static_files.h"
 
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <zlib.h>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 std::string Gunzip(const std::string& bytes) {
   z_stream stream{};
   EXPECT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
-  std::string out(1 << 20, '\0');
+  std::string out(8 << 20, '\0');
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
   stream.avail_in = static_cast<uInt>(bytes.size());
   stream.next_out = reinterpret_cast<Bytef*>(out.data());
@@ -160,6 +161,22 @@ TEST_F(WebFolder, FilesComeCompressedAsTheClientTakesThem) {
                 StartsWith(body))
         << target << " for " << accepts;
   }
+}
+
+TEST_F(WebFolder, ALargeFileGoesOutAsItIsUntilItHasBeenCompressed) {
+  std::string data;
+  for (int i = 0; data.size() < (3 << 20); ++i) data += fmt::format("{} ", i % 977);
+  Write(site / "big.data", data);
+  StaticFiles files(site);
+  std::vector<std::string> encodings;
+  for (int tries = 0; tries < 200 && (encodings.empty() || encodings.back().empty()); ++tries) {
+    const auto answer = files.Get("/big.data", "gzip");
+    encodings.push_back(Header(answer, "Content-Encoding"));
+    ASSERT_EQ(encodings.back().empty() ? *answer.body : Gunzip(*answer.body), data);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(encodings.front(), "") << "the first answer does not wait";
+  EXPECT_EQ(encodings.back(), "gzip");
 }
 
 TEST_F(WebFolder, AnUnchangedFileIsNotSentAgainAndAChangedOneIs) {

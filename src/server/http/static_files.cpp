@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 /// Files smaller than this gain too little from compression to be worth it.
 constexpr std::uintmax_t MIN_COMPRESSED_BYTES = 1024;
+/// Larger files are compressed on a thread of their own, and sent as they are until that is done, as
+/// compressing a game's data takes seconds that nobody else should wait.
+constexpr std::uintmax_t MAX_COMPRESSED_AT_ONCE_BYTES = 512 << 10;
 /// What is held in memory at most; past it, everything is let go and read again.
 constexpr std::size_t MAX_HELD_BYTES = 256 << 20;
 
@@ -218,9 +221,16 @@ StaticFiles::Answer StaticFiles::Get(std::string_view target, std::string_view a
       sourceStamp = siblingStamp;
     }
   }
-  const bool compressesHere = encoding.empty() && IsCompressible(type) && Accepts(acceptEncoding, "gzip") &&
-                              stamp->size >= MIN_COMPRESSED_BYTES;
-  if (compressesHere) encoding = "gzip";
+  std::shared_ptr<const std::string> body;
+  if (encoding.empty() && IsCompressible(type) && Accepts(acceptEncoding, "gzip") &&
+      stamp->size >= MIN_COMPRESSED_BYTES) {
+    try {
+      body = Compressed(*file, stamp->Version(), stamp->size);
+    } catch (const std::exception&) {
+      return NotFound();  // Gone while being read.
+    }
+    if (body) encoding = "gzip";
+  }
 
   Answer answer{.status = 200};
   const std::string tag = fmt::format("\"{}{}{}\"", stamp->Version(), encoding.empty() ? "" : "-", encoding);
@@ -235,7 +245,8 @@ StaticFiles::Answer StaticFiles::Get(std::string_view target, std::string_view a
     return answer;
   }
   try {
-    answer.body = Hold(source, sourceStamp->Version(), compressesHere);
+    answer.body =
+        body ? body : Hold({source, false}, sourceStamp->Version(), [&] { return ReadFile(source); });
   } catch (const std::exception&) {
     return NotFound();  // Gone while being read.
   }
@@ -249,14 +260,12 @@ StaticFiles::Answer StaticFiles::Get(std::string_view target, std::string_view a
   return answer;
 }
 
-std::shared_ptr<const std::string> StaticFiles::Hold(const fs::path& file, const std::string& version,
-                                                     bool compresses) {
-  const auto key = std::pair(file, compresses);
+std::shared_ptr<const std::string> StaticFiles::Hold(const Key& key, const std::string& version,
+                                                     const std::function<std::string()>& make) {
   if (const auto entry = held.find(key); entry != held.end() && entry->second.version == version) {
     return entry->second.bytes;
   }
-  std::string bytes = ReadFile(file);
-  auto kept = std::make_shared<const std::string>(compresses ? Gzip(bytes) : std::move(bytes));
+  auto kept = std::make_shared<const std::string>(make());
   if (auto entry = held.find(key); entry != held.end()) {
     heldBytes -= entry->second.bytes->size();
     held.erase(entry);
@@ -268,6 +277,37 @@ std::shared_ptr<const std::string> StaticFiles::Hold(const fs::path& file, const
   held[key] = {version, kept};
   heldBytes += kept->size();
   return kept;
+}
+
+std::shared_ptr<const std::string> StaticFiles::Compressed(const fs::path& file, const std::string& version,
+                                                           std::uintmax_t size) {
+  const Key key{file, true};
+  if (const auto entry = held.find(key); entry != held.end() && entry->second.version == version) {
+    return entry->second.bytes;
+  }
+  if (size <= MAX_COMPRESSED_AT_ONCE_BYTES) return Hold(key, version, [&] { return Gzip(ReadFile(file)); });
+
+  auto& job = compressing[file];
+  if (job.result.valid() && job.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return nullptr;
+  }
+  if (job.result.valid()) {
+    const std::string madeOf = job.version;
+    std::optional<std::string> bytes;
+    try {
+      bytes = job.result.get();
+    } catch (const std::exception&) {
+      // Gone while being read: the next request tries again.
+    }
+    compressing.erase(file);
+    // A file that changed while it was being read is compressed again.
+    if (bytes && madeOf == version && StampOf(file) && StampOf(file)->Version() == version) {
+      return Hold(key, version, [&] { return std::move(*bytes); });
+    }
+    return nullptr;
+  }
+  job = {version, std::async(std::launch::async, [file] { return Gzip(ReadFile(file)); })};
+  return nullptr;
 }
 
 }  // namespace Chainkeep::Server
