@@ -96,6 +96,7 @@
   function Reveal() {
     if (page.state !== 'loading') return;
     page.state = 'running';
+    stopCounting();
     SetProgress(1);
     const loader = $('loader');
     loader.classList.add('gone');
@@ -179,19 +180,23 @@
 
   // ---- Downloads
 
-  /// Bytes by file, with what each is expected to come to.
+  /// Bytes by file, with what each is expected to come to: the wasm and the loader's data packages.
   const downloads = new Map();
 
   function Downloaded(name, done, total) {
     downloads.set(name, { done, total: Math.max(total || 0, done) });
+    // Until every download has begun, the whole is not known.
+    if (downloads.size < 1 + (window.Module?.expectedDataFileDownloads ?? 0)) return;
     let allDone = 0, allTotal = 0;
     for (const entry of downloads.values()) allDone += entry.done, allTotal += entry.total;
-    if (allTotal > 0) SetProgress(0.97 * allDone / allTotal);
+    if (allDone >= allTotal) SetProgress(0.98, text.starting);
+    else SetProgress(0.97 * allDone / allTotal);
   }
 
-  /// Counts the wasm's bytes on their way to the compiler. Where the server compresses it, Content-Length is the
-  /// compressed size, so the uncompressed one comes from chainkeep-server's header, or is guessed.
-  function Counted(response, name) {
+  /// The same answer, its bytes counted on their way. Where the server compresses, Content-Length is the
+  /// compressed size and the bytes come unpacked, so the size to expect comes from chainkeep-server's header, or
+  /// is guessed.
+  function Counted(response, name, headers = response.headers) {
     const length = Number(response.headers.get('Content-Length')) || 0;
     const total = Number(response.headers.get('X-Decoded-Length')) ||
       (response.headers.get('Content-Encoding') ? length * 3 : length);
@@ -211,7 +216,7 @@
         controller.enqueue(chunk.value);
       },
     });
-    return new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
+    return new Response(stream, { status: response.status, statusText: response.statusText, headers });
   }
 
   async function Instantiate(imports) {
@@ -220,7 +225,22 @@
     if (!response.body || !WebAssembly.instantiateStreaming) {
       return WebAssembly.instantiate(await response.arrayBuffer(), imports);
     }
-    return WebAssembly.instantiateStreaming(Counted(response, GAME_WASM), imports);
+    return WebAssembly.instantiateStreaming(Counted(response, GAME_WASM, { 'Content-Type': 'application/wasm' }),
+      imports);
+  }
+
+  let stopCounting = () => {};
+
+  /// The loader fetches its data packages itself; their bytes are counted on the way, until the game runs.
+  function CountDataPackages() {
+    const pageFetch = window.fetch;
+    window.fetch = async (input, init) => {
+      const response = await pageFetch(input, init);
+      const name = new URL(input instanceof Request ? input.url : String(input), location.href).pathname;
+      if (page.state !== 'loading' || !name.endsWith('.data') || !response.ok || !response.body) return response;
+      return Counted(response, name);
+    };
+    stopCounting = () => { window.fetch = pageFetch; };
   }
 
   // ---- The game
@@ -235,19 +255,15 @@
 
   function StartGame(onServer) {
     let readyTimer;
+    CountDataPackages();
     window.Module = {
       canvas: $('canvas'),
       arguments: Arguments(onServer),
       print: (line) => console.log(line),
       // The game's own errors start so; the rest is for developers.
       printErr: (line) => (String(line).startsWith('error:') ? console.error : console.warn)(line),
-      setStatus: (status) => {
-        const bytes = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(status || '');
-        if (bytes) Downloaded('data', Number(bytes[1]), Number(bytes[2]));
-      },
-      monitorRunDependencies: (left) => {
-        if (left === 0 && page.state === 'loading') SetProgress(0.98, text.starting);
-      },
+      // The loader's own count of its data is wrong where the server compresses: see CountDataPackages.
+      setStatus: () => {},
       instantiateWasm: (imports, receive) => {
         Instantiate(imports).then(({ instance, module }) => receive(instance, module), (error) => Fail(error.message));
         return {};
