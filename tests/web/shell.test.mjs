@@ -36,10 +36,11 @@ function MakeSite(folder) {
   }
 }
 
-describe('the page around the game', { skip }, () => {
+describe('the page around the game', () => {
   let browser, site, server, slowServer, work;
 
   before(async () => {
+    if (skip) return;
     work = mkdtempSync(path.join(tmpdir(), 'chainkeep-shell-'));
     site = path.join(work, 'site');
     MakeSite(site);
@@ -52,13 +53,13 @@ describe('the page around the game', { skip }, () => {
     await browser?.close();
     await server?.close();
     await slowServer?.close();
-    rmSync(work, { recursive: true, force: true });
+    if (work) rmSync(work, { recursive: true, force: true });
   });
 
   const open = (address, options = {}) =>
     Phone.Open(browser, { url: new URL(address, server.url).href, folder: path.join(OUTPUT, options.name ?? 'page'), ...options });
 
-  test('the game gets the language of the address, else of the browser', async () => {
+  test('the game gets the language of the address, else of the browser', { skip }, async () => {
     const cases = [
       ['?lang=ja', 'en-US', 'ja'],
       ['?lang=en', 'ja-JP', 'en'],
@@ -79,7 +80,7 @@ describe('the page around the game', { skip }, () => {
     }
   });
 
-  test('the loading screen counts the download, then gives way to the game', async () => {
+  test('the loading screen counts the download, then gives way to the game', { skip }, async () => {
     const phone = await open(new URL('./?lang=ja', slowServer.url).href, { name: 'loading' });
     const seen = [];
     for (let state; (state = await phone.State()).state === 'loading';) {
@@ -96,7 +97,7 @@ describe('the page around the game', { skip }, () => {
     await phone.Close();
   });
 
-  test('the canvas fills the viewport, which neither scrolls nor zooms nor opens a menu', async () => {
+  test('the canvas fills the viewport, which neither scrolls nor zooms nor opens a menu', { skip }, async () => {
     const phone = await open('./', { name: 'viewport' });
     await phone.AwaitState('running', 20);
     await phone.Shot('running');
@@ -133,7 +134,7 @@ describe('the page around the game', { skip }, () => {
     await phone.Close();
   });
 
-  test('a second tab says that the game is open, and plays once the first has gone', async () => {
+  test('a second tab says that the game is open, and plays once the first has gone', { skip }, async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
     const first = await open('./', { context, name: 'first-tab' });
     await first.AwaitState('running', 20);
@@ -153,7 +154,7 @@ describe('the page around the game', { skip }, () => {
     await context.close();
   });
 
-  test('the browser\'s back gesture reaches the game as its back key, and the page stays', async () => {
+  test('the browser\'s back gesture reaches the game as its back key, and the page stays', { skip }, async () => {
     const phone = await open('./?lang=en', { name: 'back' });
     await phone.AwaitState('running', 20);
     const address = phone.page.url();
@@ -169,7 +170,7 @@ describe('the page around the game', { skip }, () => {
     await phone.Close();
   });
 
-  test('a browser without WebAssembly or WebGL gets a plain page saying so', async () => {
+  test('a browser without WebAssembly or WebGL gets a plain page saying so', { skip }, async () => {
     const cases = [
       ['no-webassembly', () => { delete window.WebAssembly; }, /cannot run/],
       ['no-webgl', () => { HTMLCanvasElement.prototype.getContext = () => null; }, /cannot draw/],
@@ -189,7 +190,7 @@ describe('the page around the game', { skip }, () => {
     }
   });
 
-  test('a page from chainkeep-server plays on that server', { skip: !Exists(SERVER) && 'build/bin/chainkeep-server is not built' }, async () => {
+  test('a page from chainkeep-server plays on that server', { skip: skip || (!Exists(SERVER) && 'build/bin/chainkeep-server is not built') }, async () => {
     const backend = await ServeWithBackend(SERVER, site, work);
     try {
       const phone = await Phone.Open(browser, { url: backend.url, folder: path.join(OUTPUT, 'server') });
