@@ -12,7 +12,7 @@ import { Exists, FindChromium, LaunchChromium, Phone, ROOT } from './phone.mjs';
 import { ServeFolder, ServeWithBackend } from './serve.mjs';
 
 const SITE = process.env.CHAINKEEP_WEB_SITE ?? path.join(ROOT, 'build-web/site');
-const SERVER = path.join(ROOT, 'build/bin/chainkeep-server');
+const SERVER = process.env.CHAINKEEP_SERVER ?? path.join(ROOT, 'build/bin/chainkeep-server');
 const OUTPUT = path.join(ROOT, 'build/web-tests/game');
 
 const skip = !Exists(path.join(SITE, 'chainkeep.js')) ? `there is no web build in ${SITE}: run scripts/web`

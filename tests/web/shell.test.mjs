@@ -11,7 +11,7 @@ import { Exists, FindChromium, LaunchChromium, Phone, ROOT } from './phone.mjs';
 import { ServeFolder, ServeWithBackend } from './serve.mjs';
 
 const SHELL = path.join(ROOT, 'src/platform/web/shell');
-const SERVER = path.join(ROOT, 'build/bin/chainkeep-server');
+const SERVER = process.env.CHAINKEEP_SERVER ?? path.join(ROOT, 'build/bin/chainkeep-server');
 const OUTPUT = path.join(ROOT, 'build/web-tests/shell');
 /// A WebAssembly module that holds nothing but a custom section of `size` bytes, to make a download of that size.
 function WasmOfSize(size) {
