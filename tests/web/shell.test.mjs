@@ -135,23 +135,28 @@ describe('the page around the game', () => {
   });
 
   test('a second tab says that the game is open, and plays once the first has gone', { skip }, async () => {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
-    const first = await open('./', { context, name: 'first-tab' });
-    await first.AwaitState('running', 20);
-    const second = await open('./', { context, name: 'second-tab' });
-    const state = await second.AwaitState('notice', 20);
-    assert.equal(state.notice, 'already-open');
-    await second.Shot('already-open');
-    assert.equal(await second.page.evaluate(() => window.stubGame), undefined, 'the second tab never starts the game');
-    assert.match(await second.page.textContent('#notice-title'), /already open/);
+    // Without Web Locks, as over plain http from a network address, the tabs ask each other instead.
+    const withoutLocks = () => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });
+    for (const [name, lack] of [['locks', null], ['channel', withoutLocks]]) {
+      const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+      if (lack) await context.addInitScript(lack);
+      const first = await open('./', { context, name: `first-tab-${name}` });
+      await first.AwaitState('running', 20);
+      const second = await open('./', { context, name: `second-tab-${name}` });
+      const state = await second.AwaitState('notice', 20);
+      assert.equal(state.notice, 'already-open', name);
+      await second.Shot('already-open');
+      assert.equal(await second.page.evaluate(() => window.stubGame), undefined, 'the second tab never starts the game');
+      assert.match(await second.page.textContent('#notice-title'), /already open/);
 
-    await first.Reload();
-    await first.AwaitState('running', 20);
-    await first.page.close();
-    await second.page.click('#notice-button');
-    await second.AwaitState('running', 20);
-    second.CheckConsole();
-    await context.close();
+      await first.Reload();
+      await first.AwaitState('running', 20);
+      await first.page.close();
+      await second.page.click('#notice-button');
+      await second.AwaitState('running', 20);
+      second.CheckConsole();
+      await context.close();
+    }
   });
 
   test('the browser\'s back gesture reaches the game as its back key, and the page stays', { skip }, async () => {
