@@ -18,10 +18,10 @@ const TYPES = {
 export async function ServeFolder(folder, { slow = {} } = {}) {
   const root = await fs.realpath(folder);
   const server = createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const relative = name.endsWith('/') ? `${name}index.html` : name;
-    const type = TYPES[path.extname(relative)] ?? 'application/octet-stream';
     try {
+      const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+      const relative = name.endsWith('/') ? `${name}index.html` : name;
+      const type = TYPES[path.extname(relative)] ?? 'application/octet-stream';
       const file = await fs.realpath(path.join(root, relative));
       if (!file.startsWith(root + path.sep)) throw new Error('outside');
       const { size } = await fs.stat(file);
