@@ -25,13 +25,13 @@ describe('the web game on a phone', () => {
 
   // English from a plain static host, with the backend inside the page; Japanese from chainkeep-server, on it.
   const cases = [
-    { language: 'en', locale: 'en-US', serve: () => ServeFolder(SITE) },
-    { language: 'ja', locale: 'ja-JP', serve: (work) => Exists(SERVER) ? ServeWithBackend(SERVER, SITE, work) : ServeFolder(SITE) },
+    { language: 'en', locale: 'en-US', onServer: false },
+    { language: 'ja', locale: 'ja-JP', onServer: Exists(SERVER) },
   ];
-  for (const { language, locale, serve } of cases) {
+  for (const { language, locale, onServer } of cases) {
     test(`a new player in ${language} goes through the terms into the first lesson, and a reload keeps the save`, { skip }, async () => {
       const work = mkdtempSync(path.join(tmpdir(), 'chainkeep-web-'));
-      const server = await serve(work);
+      const server = onServer ? await ServeWithBackend(SERVER, SITE, work) : await ServeFolder(SITE);
       const phone = await Phone.Open(browser, { url: server.url, folder: path.join(OUTPUT, language), language: locale });
       try {
         await phone.AwaitState('running', 120);
@@ -40,6 +40,8 @@ describe('the web game on a phone', () => {
         await Play(phone, FIRST_STEPS);
         await Play(phone, FIRST_LESSON);
         phone.CheckConsole();
+        const calls = phone.requested.filter((name) => name.startsWith('/v1/'));
+        assert.equal(calls.length > 0, onServer, `the backend is ${onServer ? 'the server' : 'in the page'}: ${calls}`);
 
         const stored = await StoredFiles(phone.page);
         const saves = Object.entries(stored).filter(([, bytes]) => bytes?.includes('"hasConfirmedTermsOfService":true'));

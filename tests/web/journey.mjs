@@ -31,12 +31,15 @@ export const FIRST_LESSON = [
   { drag: [SLOT[1], TRASH], wait: 2, shot: 'left-cards' },
 ];
 
+/// Stretches every wait, for a machine that draws too slowly to keep the game at real time.
+const SLOWNESS = Number(process.env.CHAINKEEP_WEB_SLOWNESS) || 1;
+
 /// Plays the steps on a Phone, photographing and checking each named one.
 export async function Play(phone, steps) {
   for (const step of steps) {
     if (step.tap) await phone.Tap(...step.tap);
     if (step.drag) await phone.Drag(...step.drag);
-    await phone.page.waitForTimeout(step.wait * 1000);
+    await phone.page.waitForTimeout(step.wait * 1000 * SLOWNESS);
     if (step.shot) await phone.AwaitChange(step.shot);
   }
 }

@@ -54,6 +54,8 @@ export class Phone {
     this.folder = folder;
     this.errors = [];
     this.log = [];
+    /// The paths that the page has asked for.
+    this.requested = [];
     this.shots = 0;
     this.last = null;
     mkdirSync(folder, { recursive: true });
@@ -63,6 +65,7 @@ export class Phone {
       if (message.type() === 'error' && !EXPECTED_ERRORS.some((pattern) => pattern.test(line))) this.errors.push(line);
     });
     page.on('pageerror', (error) => this.errors.push(`page error: ${error.message}`));
+    page.on('request', (request) => this.requested.push(new URL(request.url()).pathname));
   }
 
   async Go(url) {
