@@ -69,11 +69,11 @@ export class Phone {
   }
 
   async Go(url) {
-    await this.page.goto(url, { waitUntil: 'load' });
+    await this.page.goto(url, { waitUntil: 'load', timeout: 120000 });
   }
 
   async Reload() {
-    await this.page.reload({ waitUntil: 'load' });
+    await this.page.reload({ waitUntil: 'load', timeout: 120000 });
   }
 
   /// What the page says of itself: { state, progress, language, notice }.

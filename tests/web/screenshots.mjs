@@ -17,7 +17,8 @@ const SIZES = [{ width: 390, height: 844, deviceScaleFactor: 3 }, { width: 360, 
 const server = await ServeFolder(site, { slow: { '/chainkeep.wasm': 4 << 20 } });
 const browser = await LaunchChromium();
 let failed = false;
-await Promise.all(SIZES.flatMap((size) => ['en', 'ja'].map(async (language) => {
+// One at a time: a page that shares the machine draws too slowly for the game to keep to the journey's times.
+for (const [size, language] of SIZES.flatMap((size) => ['en', 'ja'].map((language) => [size, language]))) {
   const folder = path.join(ROOT, 'build/screenshots/web', `${size.width}x${size.height}`, language);
   const phone = await Phone.Open(browser, { url: `${server.url}?lang=${language}`, folder, size, language });
   try {
@@ -28,6 +29,7 @@ await Promise.all(SIZES.flatMap((size) => ['en', 'ja'].map(async (language) => {
     await Play(phone, FIRST_LESSON);
     const second = await Phone.Open(browser, { url: `${server.url}?lang=${language}`, folder, size, context: phone.context });
     await second.AwaitState('notice', 20);
+    second.shots = phone.shots;
     await second.Shot('already-open', { minColours: 4 });
     await second.page.close();
     phone.CheckConsole();
@@ -38,7 +40,7 @@ await Promise.all(SIZES.flatMap((size) => ['en', 'ja'].map(async (language) => {
   } finally {
     await phone.Close();
   }
-})));
+}
 await browser.close();
 await server.close();
 process.exit(failed ? 1 : 0);
