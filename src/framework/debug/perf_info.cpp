@@ -1,9 +1,8 @@
 #include "framework/debug/perf_info.h"
 
-#include <malloc.h>
-
 #include "framework/core/config.h"
 #include "framework/debug/painted_overlay.h"
+#include "platform/core/heap.h"
 
 namespace Chainkeep::Tova {
 
@@ -22,8 +21,7 @@ void PerfInfo::Sample() {
   const double now = std::chrono::duration<double>(clock.GetResult()).count();
   frameTime = now - std::exchange(lastFrame, now);
 
-  const auto heap = mallinfo2();
-  const double previous = std::exchange(allocMem, static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6);
+  const double previous = std::exchange(allocMem, static_cast<double>(HeapBytesInUse()) / 1e6);
   peakAlloc = std::max(peakAlloc, allocMem);
   if (allocMem < previous) {
     delta = now - std::exchange(lastCollect, now);

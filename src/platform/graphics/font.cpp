@@ -14,7 +14,7 @@ namespace {
 /// textures at each change between them. A new glyph sends only the rows that it takes. When it is full, all
 /// glyphs are dropped and those still in use are rendered again onto a new page, so that one page is held,
 /// of 2 MiB (and twice that as a texture).
-constexpr Pixels PAGE_SIZE{1024, 2048};
+constexpr Pixels ATLAS_PAGE_SIZE{1024, 2048};
 /// FreeType counts in 64ths of a pixel.
 constexpr int SUBPIXELS = 64;
 /// Outline widths are rounded to this many of them.
@@ -40,7 +40,7 @@ OwnedGlyph Rasterize(FT_Library library, FT_Face face, char32_t code, int size, 
 
 /// With a clear pixel all round, for filtering to fade into.
 Font::Coverage PaddedPicture(const FT_Bitmap& coverage) {
-  const Pixels size = glm::min(Pixels(coverage.width, coverage.rows), PAGE_SIZE - 2);
+  const Pixels size = glm::min(Pixels(coverage.width, coverage.rows), ATLAS_PAGE_SIZE - 2);
   Font::Coverage picture{size + 2, std::vector<uint8_t>(static_cast<size_t>(size.x + 2) * (size.y + 2))};
   for (int y = 0; y < size.y; ++y) {
     std::copy_n(&coverage.buffer[static_cast<ptrdiff_t>(y) * coverage.pitch], size.x,
@@ -89,12 +89,13 @@ Font::Glyph Font::Render(char32_t code, int size, float outline) {
 }
 
 Font::Glyph Font::Place(const Coverage& picture, Vec2 bottomLeft) {
-  if (cursor.x + picture.size.x > PAGE_SIZE.x) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
-  if (!page || cursor.y + picture.size.y > PAGE_SIZE.y) {
+  if (cursor.x + picture.size.x > ATLAS_PAGE_SIZE.x) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+  if (!page || cursor.y + picture.size.y > ATLAS_PAGE_SIZE.y) {
     glyphs.clear();
     page = std::make_shared<Texture>(
-        PAGE_SIZE, Texture::Coverage{std::vector<uint8_t>(static_cast<size_t>(PAGE_SIZE.x) * PAGE_SIZE.y),
-                                     std::vector<int>(PAGE_SIZE.y)});
+        ATLAS_PAGE_SIZE,
+        Texture::Coverage{std::vector<uint8_t>(static_cast<size_t>(ATLAS_PAGE_SIZE.x) * ATLAS_PAGE_SIZE.y),
+                          std::vector<int>(ATLAS_PAGE_SIZE.y)});
     cursor = {0, 0};
     rowHeight = 0;
   }
@@ -103,11 +104,11 @@ Font::Glyph Font::Place(const Coverage& picture, Vec2 bottomLeft) {
   ++page->revision;
   for (int y = 0; y < picture.size.y; ++y) {
     std::copy_n(&picture.values[static_cast<size_t>(y) * picture.size.x], picture.size.x,
-                &values[static_cast<size_t>(cursor.y + y) * PAGE_SIZE.x + cursor.x]);
+                &values[static_cast<size_t>(cursor.y + y) * ATLAS_PAGE_SIZE.x + cursor.x]);
     rowRevisions[cursor.y + y] = page->revision;
   }
 
-  const Rect uv{Vec2(cursor) / Vec2(PAGE_SIZE), Vec2(picture.size) / Vec2(PAGE_SIZE)};
+  const Rect uv{Vec2(cursor) / Vec2(ATLAS_PAGE_SIZE), Vec2(picture.size) / Vec2(ATLAS_PAGE_SIZE)};
   cursor.x += picture.size.x;
   rowHeight = std::max(rowHeight, picture.size.y);
   return {page, uv, {bottomLeft, picture.size}};

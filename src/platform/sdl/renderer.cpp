@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include <GLES2/gl2.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include "platform/core/frame_clock.h"
+#include "platform/core/heap.h"
 #include "platform/core/log.h"
 #include "platform/storage/file_layer.h"
 
@@ -388,7 +388,7 @@ void Renderer::MakeRoom(size_t more) {
 }
 
 void Renderer::Trim() {
-  malloc_trim(0);
+  TrimHeap();
   settledResident = 0;
 }
 
