@@ -6,6 +6,12 @@ target_precompile_headers(precompiled PRIVATE ${CMAKE_CURRENT_LIST_DIR}/precompi
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 target_compile_options(precompiled PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
 
+# What the browser's build leaves out: the desktop's HTTP client, everything that needs threads and the
+# PostgreSQL store. It has CHAINKEEP_WEB_ONLY instead.
+set(CHAINKEEP_DESKTOP_ONLY platform/net/http_transport.cpp server/http/ server/embedded/threaded_transport.cpp
+    server/service/service_thread.cpp server/store/postgresql_database.cpp)
+set(CHAINKEEP_WEB_ONLY platform/web/ server/store/postgresql_absent.cpp)
+
 # chainkeep_library(<folder> [<public dependency>...])
 # Makes every source under src/<folder>, apart from *_main.cpp, into one library: battle/engine becomes
 # battle-engine.
@@ -13,6 +19,15 @@ function(chainkeep_library folder)
   string(REPLACE / - name ${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
+  if(EMSCRIPTEN)
+    foreach(path ${CHAINKEEP_DESKTOP_ONLY})
+      list(FILTER sources EXCLUDE REGEX "/src/${path}")
+    endforeach()
+  else()
+    foreach(path ${CHAINKEEP_WEB_ONLY})
+      list(FILTER sources EXCLUDE REGEX "/src/${path}")
+    endforeach()
+  endif()
   add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})

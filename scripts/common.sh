@@ -36,3 +36,16 @@ build() {
   cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" ${1:+--target} "$@"
 }
+
+# What the browser build is made from: source packages of Debian 13 for the toolchain and the window library, of
+# Debian 12 for the rest. Raise WEB_TOOLCHAIN_REVISION when scripts/web-toolchain builds them differently.
+EMSCRIPTEN_VERSION=3.1.69
+TRIXIE_SOURCES=(emscripten=3.1.69+dfsg-3 binaryen=120-4 libsdl2/trixie libunibreak/trixie)
+BOOKWORM_SOURCES=(freetype sqlite3 zlib libpng1.6 libogg libvorbis libsdl2-mixer libsdl2-image openssl
+  fmtlib)
+WEB_TOOLCHAIN_REVISION=1
+
+# Where scripts/web-toolchain keeps the toolchain and libraries it made.
+web_toolchain_dir() {
+  echo "${XDG_CACHE_HOME:-$HOME/.cache}/chainkeep-web/emscripten-$EMSCRIPTEN_VERSION-r$WEB_TOOLCHAIN_REVISION"
+}

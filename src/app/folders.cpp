@@ -4,10 +4,21 @@
 
 #include <fmt/format.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_storage.h"
+#endif
+
 namespace Chainkeep {
-namespace {
 
 namespace fs = std::filesystem;
+
+#ifdef __EMSCRIPTEN__
+// The page's files: the content is packed with the program, the data folder is kept by the browser.
+fs::path FindContentDir() { return "/content"; }
+
+fs::path DefaultDataDir() { return BROWSER_DATA_DIR; }
+#else
+namespace {
 
 fs::path FromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
@@ -32,5 +43,6 @@ fs::path DefaultDataDir() {
     return home / ".local/share/chainkeep";
   throw std::runtime_error("there is no home folder for your files; name one with --data-dir");
 }
+#endif
 
 }  // namespace Chainkeep

@@ -17,7 +17,14 @@
 #include "platform/sdl/window_loop.h"
 #include "platform/storage/preferences.h"
 #include "server/embedded/stepped_transport.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/web/browser_storage.h"
+#else
 #include "server/embedded/threaded_transport.h"
+#endif
 
 namespace Chainkeep {
 namespace {
@@ -94,7 +101,11 @@ Game::~Game() = default;
 
 void Game::OpenStorage(const GameOptions& options) {
   std::shared_ptr<IFileLayer> files = std::make_shared<MemoryFiles>();
+#ifdef __EMSCRIPTEN__
+  if (!options.dataDir.empty()) files = std::make_shared<BrowserFolder>(options.dataDir);
+#else
   if (!options.dataDir.empty()) files = std::make_shared<DataFolder>(options.dataDir);
+#endif
   Service<SaveFileStore>().Open(files);
   Service<Preferences>().Open(files);
   Service<Device>().focusLost.Subscribe(world, [] { Service<Preferences>().Flush(); });
@@ -118,7 +129,13 @@ void Game::ConnectBackend(const GameOptions& options) {
   }
   // On its own thread the backend may not ask the device for the time.
   if (options.now) embedded.clock = [offset = *options.now - SystemNow()] { return SystemNow() + offset; };
+#ifdef __EMSCRIPTEN__
+  // A page has one thread: the backend answers within the frame that asks, and its database is stored after.
+  connection.Connect(
+      std::make_unique<StoringTransport>(std::make_unique<Server::SteppedTransport>(std::move(embedded))));
+#else
   connection.Connect(std::make_unique<Server::ThreadedTransport>(std::move(embedded)));
+#endif
 }
 
 void Game::OpenWindow(Pixels size) {
@@ -134,10 +151,33 @@ Server::SteppedTransport& Game::Backend() const {
 
 void Game::Step() { windowLoop ? windowLoop->Step() : world.Step(); }
 
+#ifdef __EMSCRIPTEN__
+// The browser calls once per displayed frame; the game may step more or less often than that to keep to the
+// clock. Nothing after this returns: the page's lifetime is the game's.
+void Game::Run() {
+  emscripten_set_main_loop_arg(
+      [](void* game) {
+        Game& self = *static_cast<Game*>(game);
+        if (self.windowLoop) self.windowLoop->StepFrame();
+        // The page shows its loading screen until the first frame is drawn.
+        static bool told = false;
+        if (!std::exchange(told, true))
+          EM_ASM({
+            if (Module.onGameReady) Module.onGameReady();
+          });
+        if (Service<Device>().IsQuitting()) {
+          emscripten_cancel_main_loop();
+          self.Quit();
+        }
+      },
+      this, 0, false);
+}
+#else
 void Game::Run() {
   while (!Service<Device>().IsQuitting()) Step();
   Quit();
 }
+#endif
 
 void Game::Quit() {
   Service<Device>().Quit();

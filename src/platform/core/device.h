@@ -40,8 +40,9 @@ class Device {
   /// Emits once, inside the first Quit(): the last chance to save.
   const Stream<>& Quitting() const { return onQuit; }
 
-  /// A desktop has nothing to shake.
-  void Vibrate(EHaptic) const {}
+  /// Shakes the machine where it can (a phone's browser), if the player allows it; a desktop has nothing to
+  /// shake.
+  void Vibrate(EHaptic haptic) const;
   /// Analytics go to the local log and nowhere else.
   static void ReportEvent(std::string_view name);
 

@@ -16,7 +16,13 @@ constexpr Pixels MIN_WINDOW_SIZE{180, 320};
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 std::shared_ptr<void> StartVideo(bool offscreen) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+#ifdef __EMSCRIPTEN__
+  // The page's canvas, whose size the page sets; SDL follows it and the device's pixel ratio.
+  const char* const onScreen = "emscripten";
+#else
+  const char* const onScreen = "x11,wayland";
+#endif
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : onScreen,
                           offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
   // Without a window nobody reads the events into which SDL would turn Ctrl-C.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");

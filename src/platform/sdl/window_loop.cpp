@@ -61,6 +61,23 @@ void WindowLoop::Step() {
   if (!(SDL_GetWindowFlags(display.NativeWindow()) & SDL_WINDOW_MINIMIZED)) display.Present();
 }
 
+void WindowLoop::StepFrame() {
+  // A display's frame that comes a little before the step is due still takes it, or a 60 Hz display would
+  // step a 30 Hz game at uneven intervals.
+  constexpr auto EARLY = 5ms;
+  const Clock::time_point now = Clock::now();
+  if (now + EARLY < due) return;
+  due = std::max(due, now - MAX_LAG);
+  for (int steps = 0; steps < MAX_UNDRAWN_STEPS && due <= now + EARLY; ++steps) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+    if (Service<Device>().IsQuitting()) return;
+    World::Current().Step();
+    due += STEP;
+  }
+  FollowTextFocus();
+  display.Present();
+}
+
 // SDL reports the first finger as a mouse.
 void WindowLoop::Dispatch(const SDL_Event& event) {
   Input& input = Service<Input>();

@@ -16,6 +16,9 @@ class WindowLoop {
   /// Waits until a frame is due and steps the world once. It draws only when it has caught up with the clock,
   /// so a slow machine shows fewer frames of a game that runs at full speed.
   void Step();
+  /// For a caller that is called once per frame of the display and may not wait, as the browser is: steps as
+  /// often as the clock asks (none if the display's frame comes early, a few to catch up), then draws.
+  void StepFrame();
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -1,0 +1,42 @@
+// Runs before the game's main(): fills the data folder from IndexedDB, so that the game's first read of a
+// save sees what the last visit stored. Without IndexedDB (some private windows) the game plays on with
+// files that last as long as the page.
+Module.preRun = [].concat(Module.preRun || [], () => {
+  FS.mkdir("/data");
+  FS.mount(IDBFS, {}, "/data");
+  addRunDependency("chainkeep-data");
+  FS.syncfs(true, (error) => {
+    if (error) console.warn("The saves of earlier visits could not be read:", error);
+    removeRunDependency("chainkeep-data");
+  });
+});
+
+// Stores the data folder back into IndexedDB (browser_storage.cpp). One store runs at a time; asking while one
+// runs makes one more run after it. `refused` names the browser's error for the last store, such as
+// "QuotaExceededError", or is "".
+Module.chainkeepStore = { running: false, again: false, asked: 0, stored: 0, refused: "" };
+Module.chainkeepStoreFiles = () => {
+  const state = Module.chainkeepStore;
+  state.asked += 1;
+  if (state.running) {
+    state.again = true;
+    return;
+  }
+  const run = () => {
+    state.running = true;
+    state.again = false;
+    const asked = state.asked;
+    FS.syncfs(false, (error) => {
+      state.running = false;
+      if (error) {
+        state.refused = error.name || String(error);
+        console.warn("Could not store the saves:", error);
+      } else {
+        state.refused = "";
+        state.stored = asked;
+      }
+      if (state.again) run();
+    });
+  };
+  run();
+};
