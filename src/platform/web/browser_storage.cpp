@@ -1,5 +1,7 @@
 #include "platform/web/browser_storage.h"
 
+#include <system_error>
+
 #include <emscripten.h>
 
 namespace Chainkeep {
@@ -27,7 +29,8 @@ void ThrowIfRefused() {
   StartStore();
   switch (refused) {
     case 2:
-      throw StorageError("Cannot store your files: the browser's storage for this site is full");
+      throw StorageError("Cannot store your files: the browser's storage for this site is full",
+                         std::make_error_code(std::errc::no_space_on_device));
     default:
       throw StorageError("Cannot store your files: the browser refused");
   }
