@@ -26,12 +26,13 @@ const { values: options } = parseArgs({
     // Seconds of battle frames measured.
     seconds: { type: 'string', default: '30' },
     'battle-args': { type: 'string' },
+    throttle: { type: 'string', default: '4' },
   },
 });
 const ONLY = new Set(options.only.split(','));
 const MIB = 1024 * 1024, MB = 1e6;
-/// A phone's CPU against this machine's, as the budget takes it.
-const THROTTLE = 4;
+/// A phone's CPU against this machine's: 4 as the budget takes it.
+const THROTTLE = Number(options.throttle);
 const OUTPUT = path.join(ROOT, 'build/web-bench');
 
 /// Runs in the page before its own scripts: notes when the game says that it draws, the frames' times, and the
@@ -58,6 +59,39 @@ function Instrument() {
       };
     },
   });
+  // The game's drawing context, to read back the frames from the one that the game says is its first until one
+  // shows something on the cleared screen: the studio's logo, even at its faintest, as the desktop's FirstFrame
+  // counts it. Reading a frame back waits until it is drawn, so the times are those of frames drawn.
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+    const context = getContext.call(this, type, ...rest);
+    if (this.id === 'canvas' && /webgl/.test(type) && context) bench.gl ??= context;
+    return context;
+  };
+  Object.assign(bench, { drawn: null, logo: null, framesSinceReady: 0 });
+  const ShowsSomething = (gl) => {
+    // The middle third of the screen, where the logo is, as the frame has just drawn it.
+    const width = Math.floor(gl.drawingBufferWidth / 3), height = Math.floor(gl.drawingBufferHeight / 3);
+    const pixels = new Uint8Array(width * height * 4);
+    gl.readPixels(width, height, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    for (let at = 0; at < pixels.length; at += 4 * 7) {
+      const change = Math.abs(pixels[at] - pixels[0]) + Math.abs(pixels[at + 1] - pixels[1]) + Math.abs(pixels[at + 2] - pixels[2]);
+      if (change > 6) return true;
+    }
+    return false;
+  };
+  const frameRequest = window.requestAnimationFrame;
+  window.requestAnimationFrame = (callback) => frameRequest.call(window, (time) => {
+    const start = performance.now();
+    callback(time);
+    if (bench.recording && !callback.isBench) bench.work.push(performance.now() - start);
+    if (bench.ready === null || bench.logo !== null || !bench.gl || bench.gl.isContextLost()) return;
+    ++bench.framesSinceReady;
+    const shows = ShowsSomething(bench.gl);
+    const at = performance.now();
+    bench.drawn ??= at;
+    if (shows) bench.logo = { at, frames: bench.framesSinceReady };
+  });
   for (const name of ['instantiate', 'instantiateStreaming']) {
     const original = WebAssembly[name];
     WebAssembly[name] = async function (...args) {
@@ -67,8 +101,11 @@ function Instrument() {
       return result;
     };
   }
+  // The time between frames, and the time that the page's own frame callbacks take (the game's step and its GL
+  // calls, on the page's thread).
   bench.Record = () => {
     bench.frames = [];
+    bench.work = [];
     bench.recording = true;
     let last = null;
     const frame = (now) => {
@@ -77,6 +114,7 @@ function Instrument() {
       last = now;
       requestAnimationFrame(frame);
     };
+    frame.isBench = true;
     requestAnimationFrame(frame);
   };
 }
@@ -138,11 +176,13 @@ async function NewPhone(browser, url, name, programArguments = undefined) {
   return phone;
 }
 
-async function AwaitReady(phone, seconds = 180) {
+/// Resolves to { ready, drawn, logo } (ms from the navigation; logo { at, frames }) once the game has said that
+/// it draws (`ready`), that frame was drawn (`drawn`), and with `logo`, once a frame showed something.
+async function AwaitReady(phone, { seconds = 180, logo = false } = {}) {
   const deadline = Date.now() + seconds * 1000;
   for (;;) {
-    const ready = await phone.page.evaluate(() => window.chainkeepBench.ready);
-    if (ready !== null) return ready;
+    const now = await phone.page.evaluate(() => ({ ready: window.chainkeepBench.ready, drawn: window.chainkeepBench.drawn, logo: window.chainkeepBench.logo }));
+    if (now.drawn !== null && (!logo || now.logo)) return now;
     const state = await phone.State();
     if (state.state === 'notice') throw new Error(`the page shows a notice: ${JSON.stringify(state)}`);
     if (Date.now() > deadline) throw new Error(`the game did not draw within ${seconds} s`);
@@ -178,7 +218,7 @@ function Row(name, figures, budget, how) {
 async function Download(browser, game) {
   const phone = await NewPhone(browser, game.url, 'download');
   try {
-    const ready = await AwaitReady(phone);
+    const { ready } = await AwaitReady(phone);
     const before = (await Fetched(phone.page)).filter((entry) => entry.end <= ready);
     const all = await AwaitQuiet(phone);
     const sum = (entries, field) => entries.reduce((total, entry) => total + entry[field], 0);
@@ -193,23 +233,42 @@ async function Download(browser, game) {
 }
 
 async function FirstFrame(browser, game, empty) {
-  const times = { game: [], empty: [] };
+  const times = { game: [], ready: [], empty: [] };
+  const frames = [], ends = {};
   const launches = Number(options.launches);
-  for (let launch = 0; launch < launches; ++launch) {
+  // The first of each, not counted, starts the browser's processes and caches that a phone's browser has running.
+  for (let launch = -1; launch < launches; ++launch) {
     // Each in a context of its own: an empty cache and storage, as a new player's first visit.
     for (const [side, served] of [['empty', empty], ['game', game]]) {
       const phone = await NewPhone(browser, served.url, `first-frame-${side}`);
       try {
-        times[side].push(await AwaitReady(phone));
+        if (side === 'empty') {
+          const { drawn } = await AwaitReady(phone);
+          if (launch >= 0) times.empty.push(drawn);
+        } else {
+          const { ready, logo } = await AwaitReady(phone, { logo: true });
+          if (launch < 0) continue;
+          times.ready.push(ready);
+          times.game.push(logo.at);
+          frames.push(logo.frames);
+          for (const entry of await Fetched(phone.page)) {
+            const file = path.extname(new URL(entry.name).pathname);
+            if (file === '.wasm' || file === '.data') (ends[file] ??= []).push(entry.end);
+          }
+        }
       } finally {
         await phone.Close();
       }
     }
   }
   const logo = Median(times.game) / 1000, page = Median(times.empty) / 1000;
-  Row('WebFirstFrame', `logo_s=${logo.toFixed(3)} empty_page_s=${page.toFixed(3)} ratio=${(logo / page).toFixed(2)}`,
-    '2 × the empty page', `medians of ${launches}; game ${times.game.map((t) => (t / 1000).toFixed(2))}, ` +
-    `empty ${times.empty.map((t) => (t / 1000).toFixed(2))}`);
+  const list = (values) => values.map((t) => (t / 1000).toFixed(2)).join(' ');
+  Row('WebFirstFrame', `logo_s=${logo.toFixed(3)} empty_page_s=${page.toFixed(3)} ratio=${(logo / page).toFixed(2)} ` +
+    `ready_s=${(Median(times.ready) / 1000).toFixed(3)}`, '2 × the empty page',
+  `medians of ${launches}, to the first frame drawn that shows the logo; logo ${list(times.game)} (the game's ` +
+    `frame ${frames.join(' ')} from the one of onGameReady), ` +
+    `onGameReady ${list(times.ready)}, empty page ${list(times.empty)}; the game's files in by ` +
+    Object.entries(ends).map(([file, at]) => `${file} ${(Median(at) / 1000).toFixed(2)} s`).join(', '));
 }
 
 /// The first lesson's battle, played by touch with the CPU throttled: the rAF deltas while it plays; then the
@@ -238,15 +297,16 @@ async function BattleAndMemory(browser, game) {
     }
     const left = Number(options.seconds) * 1000 - (Date.now() - start);
     if (left > 0) await phone.page.waitForTimeout(left);
-    const frames = await phone.page.evaluate(() => {
+    const { frames, work } = await phone.page.evaluate(() => {
       window.chainkeepBench.recording = false;
-      return window.chainkeepBench.frames;
+      return { frames: window.chainkeepBench.frames, work: window.chainkeepBench.work };
     });
     await phone.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     await phone.Shot('battle-end', { minColours: 2 });
     if (ONLY.has('WebBattleFrame')) {
       Row('WebBattleFrame', `p99_ms=${Percentile(frames, 0.99).toFixed(1)} median_ms=${Median(frames).toFixed(1)} ` +
-        `frames=${frames.length}`, 'p99 33 ms at 4 × CPU throttle',
+        `frames=${frames.length} callback_p99_ms=${Percentile(work, 0.99).toFixed(1)} callback_median_ms=${Median(work).toFixed(1)}`,
+      `p99 33 ms at 4 × CPU throttle; here ${THROTTLE} ×`,
       `rAF deltas over ${((Date.now() - start) / 1000).toFixed(0)} s of ${reached}${programArguments ? '' : ', played by touch'}${stalled}`);
     }
     if (ONLY.has('WebMemory')) Row('WebMemory', await Memory(phone), '256 MiB', `after ${reached}`);
@@ -277,7 +337,11 @@ function ChromiumResident() {
     try {
       const kind = /--type=([\w-]+)/.exec(readFileSync(`/proc/${pid}/cmdline`, 'utf8'))?.[1];
       const rss = /VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1];
-      if (kind && rss) resident[kind] = (resident[kind] ?? 0) + Number(rss) / 1024;
+      if (kind && rss) {
+        resident[kind] ??= { mib: 0, count: 0 };
+        resident[kind].mib += Number(rss) / 1024;
+        ++resident[kind].count;
+      }
     } catch {
       // Gone.
     }
@@ -296,9 +360,10 @@ async function Memory(phone) {
   const resident = ChromiumResident();
   return `page_mib=${((heap + wasm) / MIB).toFixed(1)} wasm_mib=${(wasm / MIB).toFixed(1)} ` +
     `js_heap_mib=${(heap / MIB).toFixed(1)} (used ${(metric('JSHeapUsedSize') / MIB).toFixed(1)}) ` +
-    `renderer_rss_mib=${(resident.renderer ?? 0).toFixed(0)} gpu_rss_mib=${(resident['gpu-process'] ?? 0).toFixed(0)}`;
+    Object.entries(resident).map(([kind, { mib, count }]) => `${kind}_rss_mib=${mib.toFixed(0)} (${count})`).join(' ');
 }
 
+rmSync(OUTPUT, { recursive: true, force: true });
 const work = mkdtempSync(path.join(tmpdir(), 'chainkeep-web-bench-'));
 const browser = await LaunchChromium();
 const servers = [];
