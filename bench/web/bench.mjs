@@ -23,8 +23,8 @@ const { values: options } = parseArgs({
     server: { type: 'string', default: process.env.CHAINKEEP_SERVER ?? path.join(ROOT, 'build/bin/chainkeep-server') },
     launches: { type: 'string', default: '5' },
     only: { type: 'string', default: 'WebDownload,WebFirstFrame,WebBattleFrame,WebMemory' },
-    // Seconds of battle frames measured.
-    seconds: { type: 'string', default: '30' },
+    // Seconds of battle frames measured, at least: the lesson, then cards summoned until then.
+    seconds: { type: 'string', default: '120' },
     'battle-args': { type: 'string' },
     throttle: { type: 'string', default: '4' },
   },
@@ -34,6 +34,9 @@ const MIB = 1024 * 1024, MB = 1e6;
 /// A phone's CPU against this machine's: 4 as the budget takes it.
 const THROTTLE = Number(options.throttle);
 const OUTPUT = path.join(ROOT, 'build/web-bench');
+/// The battle's hand and lanes in canvas units, as tests/web/journey.mjs drags between them.
+const HAND = [[-156, -442], [0, -442], [156, -442]];
+const LANES = [[-180, 180], [0, 180], [180, 180]];
 
 /// Runs in the page before its own scripts: notes when the game says that it draws, the frames' times, and the
 /// game's WebAssembly memory, without changing what the page does.
@@ -291,12 +294,20 @@ async function BattleAndMemory(browser, game) {
     const start = Date.now();
     try {
       // The lesson's waits are for an unthrottled page.
-      if (!programArguments) await Play(phone, FIRST_LESSON.map((step) => ({ ...step, wait: step.wait * 2 })));
+      // Without its screenshots, which would cost the frames measured.
+      if (!programArguments) await Play(phone, FIRST_LESSON.map(({ shot, ...step }) => ({ ...step, wait: step.wait * 2 })));
     } catch (error) {
       stalled = `; the lesson stalled: ${error.message}`;
     }
-    const left = Number(options.seconds) * 1000 - (Date.now() - start);
-    if (left > 0) await phone.page.waitForTimeout(left);
+    // Then every card that comes, into the lanes in turn, for a fuller field.
+    for (let card = 0; Date.now() - start < Number(options.seconds) * 1000; ++card) {
+      if (programArguments) {
+        await phone.page.waitForTimeout(1000);
+        continue;
+      }
+      await phone.Drag(HAND[card % HAND.length], LANES[(card + 1) % LANES.length]);
+      await phone.page.waitForTimeout(1500);
+    }
     const { frames, work } = await phone.page.evaluate(() => {
       window.chainkeepBench.recording = false;
       return { frames: window.chainkeepBench.frames, work: window.chainkeepBench.work };
@@ -315,7 +326,8 @@ async function BattleAndMemory(browser, game) {
   }
 }
 
-/// The resident memory of Chromium's processes of a kind (renderer, gpu-process), in MiB, below this process.
+/// The resident memory of the largest of Chromium's processes of each kind (renderer, gpu-process), in MiB,
+/// among those below this process.
 function ChromiumResident() {
   const children = new Map();
   for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
@@ -337,11 +349,7 @@ function ChromiumResident() {
     try {
       const kind = /--type=([\w-]+)/.exec(readFileSync(`/proc/${pid}/cmdline`, 'utf8'))?.[1];
       const rss = /VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1];
-      if (kind && rss) {
-        resident[kind] ??= { mib: 0, count: 0 };
-        resident[kind].mib += Number(rss) / 1024;
-        ++resident[kind].count;
-      }
+      if (kind && rss) resident[kind] = Math.max(resident[kind] ?? 0, Number(rss) / 1024);
     } catch {
       // Gone.
     }
@@ -360,7 +368,7 @@ async function Memory(phone) {
   const resident = ChromiumResident();
   return `page_mib=${((heap + wasm) / MIB).toFixed(1)} wasm_mib=${(wasm / MIB).toFixed(1)} ` +
     `js_heap_mib=${(heap / MIB).toFixed(1)} (used ${(metric('JSHeapUsedSize') / MIB).toFixed(1)}) ` +
-    Object.entries(resident).map(([kind, { mib, count }]) => `${kind}_rss_mib=${mib.toFixed(0)} (${count})`).join(' ');
+    `renderer_rss_mib=${(resident.renderer ?? 0).toFixed(0)} gpu_rss_mib=${(resident['gpu-process'] ?? 0).toFixed(0)}`;
 }
 
 rmSync(OUTPUT, { recursive: true, force: true });
