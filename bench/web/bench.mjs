@@ -3,7 +3,7 @@
 // logo against an empty SDL and GL page, the busy battle frame with the CPU throttled four times, and the page's
 // memory after play. They are benchmarks: nothing fails when a figure misses its budget.
 //   node bench/web/bench.mjs --site DIR --empty DIR [--server PROGRAM] [--launches N] [--only NAME,...]
-//     [--battle-args JSON]
+//     [--seconds S] [--throttle N] [--battle-args JSON]
 // --battle-args opens the battle with those program arguments (a developer build's scene, as a JSON array)
 // instead of playing into the first lesson by touch.
 import { execFileSync } from 'node:child_process';
