@@ -231,7 +231,7 @@ class FirstStart : public Lessons, public testing::WithParamInterface<ELanguage>
   }
 
   /// One touch, or a moment, of a player who does what the game asks and otherwise plays on: into the next
-  /// room, cards onto the middle lane, the first offer, yes to every question but the review.
+  /// room, cards onto the lane of the nearest enemy, the first offer, yes to every question but the review.
   void PlayOn() {
     strict = false;
     if (driver.CanTap("OverlayDialog/No")) return driver.Tap("OverlayDialog/No");  // The review.
@@ -270,16 +270,23 @@ class FirstStart : public Lessons, public testing::WithParamInterface<ELanguage>
       return driver.Tap(picks++ % 2 == 0 ? "CardSelect/Card0" : "CardSelect/Card4");
     if (const auto* run = DungeonManager::FindInstance();
         run && run->HasRun() && run->ResumeState() == EDungeonResumeState::stageSelect) {
-      for (int lane = 0; lane < 3; ++lane) {
-        const std::string room = fmt::format("Room{}-{}", run->Floor() + 1, lane);
-        if (driver.CanTap(room)) return driver.Tap(room);
+      // An elite's room only when the map leaves no other: the first dungeon's are beyond a new deck.
+      for (const bool takesElites : {false, true}) {
+        for (int lane = 0; lane < 3; ++lane) {
+          const std::string room = fmt::format("Room{}-{}", run->Floor() + 1, lane);
+          const bool isElite = run->StageInfos()[lane][run->Floor() + 1].type == EStageType::elite;
+          if ((takesElites || !isElite) && driver.CanTap(room)) return driver.Tap(room);
+        }
       }
     }
     if (!Overlay().IsActive() && Rules().IsRunning() && Rules().Clock().IsActive() && driver.CanTap("Hand")) {
+      // Onto the lane of the enemy nearest to the fortress, or the middle one while none comes.
+      const BattleFighter* nearest = Rules().FighterManager().GetNearestOpponentFromLeader(ETeam::player);
+      const std::string lane = fmt::format("DroppableArea{}", nearest ? nearest->LineIndex() : 1);
       for (int slot = 0; slot < 3; ++slot) {
         if (Table().Hands().at(slot)) {
-          driver.Drag(Table().HandSlot(slot), "DroppableArea1");
-          return driver.Wait(0.5f);
+          driver.Drag(Table().HandSlot(slot), lane);
+          return driver.Wait(0.1f);  // Quick enough for the first dungeon's waves, whatever its decks.
         }
       }
     }
@@ -332,10 +339,13 @@ TEST_P(FirstStart, FromAnEmptyFolderToTheSecondRun) {
   };
   for (int step = 0; !secondRunBegun(); ++step) {
     ASSERT_LT(step, 6000) << driver.Tree();
+    const bool wasFighting = Rules().IsRunning();
     try {
       PlayOn();
     } catch (const DriverError& error) {
-      covered.emplace_back(error.what());  // Something came over what was to be touched.
+      // Something came over what was to be touched; but a battle that ends under a touch rightly puts its
+      // end over the table.
+      if (!wasFighting || Rules().IsRunning()) covered.emplace_back(error.what());
     }
     if (HasFailure()) return;
   }

@@ -10,7 +10,7 @@ namespace {
 EFighterKind PickKind(std::span<const EFighterKind> fighters, int weightIndex) {
   if (weightIndex == 0) return EFighterKind::primeCat;
   return Tova::CollectionExtension::Random(
-      FighterDatabase::Instance().FindRarityFighters(fighters, weightIndex - 1, false));
+      FighterDatabase::Instance().FindRarityFighters(fighters, weightIndex - 1, false), Random::Global());
 }
 
 const DeckTemplate& GetTemplate(const DeckDatabase& database, std::string_view name) {
@@ -43,7 +43,7 @@ Deck DeckDatabase::MakeRandomDeck(std::span<const EFighterKind> fighters,
   Deck deck;
   for (int i = 0; i < numCards; ++i) {
     const EFighterKind kind = PickKind(fighters, picker.SelectOne());
-    CardPtr card = FighterDatabase::Instance().Create(kind, cardLevel, reinforcements);
+    CardPtr card = FighterDatabase::Instance().Create(kind, cardLevel, reinforcements, Random::Global());
     if (i < numDoubleNumber) {
       Tova::Shuffle(numbers);
       card->numbers = {std::min(numbers[0], numbers[1]), std::max(numbers[0], numbers[1])};

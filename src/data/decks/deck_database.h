@@ -37,7 +37,8 @@ struct DeckDatabase : Tova::SingletonDataAsset<DeckDatabase> {
   static DeckDatabase Load();
 
   /// Weight 0 is that of primeCat, weight r + 1 that of the `fighters` of rarity r. The first
-  /// `numDoubleNumber` cards get two numbers.
+  /// `numDoubleNumber` cards get two numbers. Every draw is the rules' generator's, so that a seed gives a
+  /// run the same enemies however many fresh generators other code has made.
   static Deck MakeRandomDeck(std::span<const EFighterKind> fighters, std::span<const float> rarityWeights,
                              int numCards, int cardLevel, const SkillReinforcements& reinforcements,
                              int numDoubleNumber);

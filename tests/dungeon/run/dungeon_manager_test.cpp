@@ -5,6 +5,7 @@
 #include "dungeon/select/dungeon_information_popup.h"
 #include "dungeon/start/first_relic_draw.h"
 #include "platform/core/random.h"
+#include "platform/storage/enum_name.h"
 
 namespace Chainkeep {
 namespace {
@@ -36,20 +37,32 @@ TEST_F(DungeonManagerTest, ANewRunOfEveryDungeonIsStoredReadyToResume) {
   }
 }
 
-TEST_F(DungeonManagerTest, TheSameSeedGivesTheSameGimmicksWhateverElseMakesAFreshGenerator) {
+TEST_F(DungeonManagerTest, TheSameSeedGivesTheSameRoomsWhateverElseMakesAFreshGenerator) {
+  // Its rooms draw gimmicks, and random enemy decks of cards with a choice of numbers.
   const DungeonInfo& dungeon = BasicDungeonDatabase::Instance().dungeon[1];
-  const auto gimmicks = [&dungeon](int64_t seed, bool isFreshMadeFirst) {
+  const auto grid = [&dungeon](int64_t seed, bool isFreshMadeFirst) {
     Random::SeedWorld(seed);
     if (isFreshMadeFirst) Random::Fresh();  // As a screen that the simulators lack might.
-    std::vector<std::string> names;
-    for (const auto& lane : DungeonManager::GenerateStages(dungeon)) {
-      for (const StageInfo& room : lane) names.push_back(room.gimmickName);
-    }
-    return names;
+    return DungeonManager::GenerateStages(dungeon);
   };
-  const std::vector<std::string> seeded = gimmicks(7, false);
-  EXPECT_EQ(gimmicks(7, true), seeded);
-  EXPECT_NE(gimmicks(8, false), seeded) << "the seed makes no difference";
+  const DungeonManager::Grid seeded = grid(7, false), afterFresh = grid(7, true), other = grid(8, false);
+  for (const auto& [part, of] :
+       std::initializer_list<std::pair<const char*, std::string (*)(const StageInfo&)>>{
+           {"gimmicks", [](const StageInfo& room) { return room.gimmickName; }},
+           {"enemy decks", [](const StageInfo& room) {
+              std::string cards;
+              for (const CardPtr& card : room.deck.cards)
+                cards += fmt::format("{} {}, ", EnumName(card->kind), fmt::join(card->numbers, " "));
+              return cards;
+            }}}) {
+    const auto parts = [of](const DungeonManager::Grid& rooms) {
+      std::vector<std::string> found;
+      for (const auto& lane : rooms) std::ranges::transform(lane, std::back_inserter(found), of);
+      return found;
+    };
+    EXPECT_EQ(parts(afterFresh), parts(seeded)) << part;
+    EXPECT_NE(parts(other), parts(seeded)) << "the seed makes no difference to the " << part;
+  }
 }
 
 TEST_F(DungeonManagerTest, OnlyDevelopersCanForceEveryRoomIntoABattle) {
