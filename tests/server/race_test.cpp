@@ -43,10 +43,9 @@ class SeveralServers : public Test {
  protected:
   SeveralServers() {
     for (int i = 0; i < SERVERS; ++i) {
-      // All the players come from one address here, as from a proxy.
-      auto arguments = ServerProcess::Serving();
-      arguments.insert(arguments.end(), {"--connections-per-address", "1000"});
-      servers.push_back(std::make_unique<ServerProcess>(database.Location(), arguments));
+      // All the players come from one address here, as from behind one router: since a change's connection is
+      // closed once answered, they stay within the cap of one address.
+      servers.push_back(std::make_unique<ServerProcess>(database.Location(), ServerProcess::Serving()));
       urls.push_back(servers.back()->AwaitUrl());
     }
   }

@@ -30,8 +30,11 @@ class HttpTransport::Transfer {
     if (!request.idempotencyKey.empty()) {
       AddHeader("Idempotency-Key: " + request.idempotencyKey);
       // libcurl sends a request again, unasked, when a connection that it reuses dies before the answer; the
-      // server may have acted on it by then. On a connection of its own, a change is sent once.
+      // server may have acted on it by then. On a connection of its own, a change is sent once. That
+      // connection is closed once answered, or the pool would fill with them, and the server caps the
+      // connections of one address, which players behind one router share.
       curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+      curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     }
     if (request.method == EHttpMethod::post) {
       AddHeader("Content-Type: application/json");
