@@ -33,6 +33,8 @@ install_packages() {
 build() {
   local preset=$1
   shift
+  # Paths below the project count from it, so that another clone of it finds what this one compiled.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
   cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" ${1:+--target} "$@"
 }

@@ -17,6 +17,8 @@ const OUTPUT = path.join(ROOT, 'build/web-tests/game');
 
 const skip = !Exists(path.join(SITE, 'chainkeep.js')) ? `there is no web build in ${SITE}: run scripts/web`
   : !FindChromium() ? 'there is no Chromium: install Debian\'s chromium, or set CHAINKEEP_CHROMIUM' : false;
+// CI builds the web game first: there, a skip would hide that the browser was never tried.
+if (skip && process.env.CHAINKEEP_WEB_REQUIRED) throw new Error(`the browser tests must run, but ${skip}`);
 
 describe('the web game on a phone', () => {
   let browser;

@@ -23,6 +23,8 @@ function WasmOfSize(size) {
 const WASM_BYTES = 1 << 20;
 
 const skip = !FindChromium() ? 'there is no Chromium: install Debian\'s chromium, or set CHAINKEEP_CHROMIUM' : false;
+// CI builds the web game first: there, a skip would hide that the browser was never tried.
+if (skip && process.env.CHAINKEEP_WEB_REQUIRED) throw new Error(`the browser tests must run, but ${skip}`);
 
 /// The shell as the web build lays it out, with the stand-in game and the pictures that the build renders.
 function MakeSite(folder) {
