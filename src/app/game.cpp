@@ -21,6 +21,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include "platform/net/store_ordered_transport.h"
 #include "platform/web/browser_storage.h"
 #else
 #include "server/embedded/threaded_transport.h"
@@ -115,7 +116,13 @@ void Game::ConnectBackend(const GameOptions& options) {
   BackendConnection& connection = Service<BackendConnection>();
   if (!options.server.empty()) {
     const HttpTransport::Options remote{.url = options.server, .lockstep = options.headless};
+#ifdef __EMSCRIPTEN__
+    // The page's files are stored in the background: a change waits for the stores of what came before it.
+    return connection.Connect(std::make_unique<StoreOrderedTransport>(std::make_unique<HttpTransport>(remote),
+                                                                      std::make_shared<BrowserStore>()));
+#else
     return connection.Connect(std::make_unique<HttpTransport>(remote));
+#endif
   }
 
   Server::ServiceOptions embedded{.developer = options.isDebugBuild, .replaceDamaged = true};
@@ -130,9 +137,11 @@ void Game::ConnectBackend(const GameOptions& options) {
   // On its own thread the backend may not ask the device for the time.
   if (options.now) embedded.clock = [offset = *options.now - SystemNow()] { return SystemNow() + offset; };
 #ifdef __EMSCRIPTEN__
-  // A page has one thread: the backend answers within the frame that asks, and its database is stored after.
-  connection.Connect(
-      std::make_unique<StoringTransport>(std::make_unique<Server::SteppedTransport>(std::move(embedded))));
+  // A page has one thread: the backend acts within the frame that asks, its database is stored after, and its
+  // answer comes once that store has completed.
+  connection.Connect(std::make_unique<StoreOrderedTransport>(
+      std::make_unique<Server::SteppedTransport>(std::move(embedded)), std::make_shared<BrowserStore>(),
+      StoreOrderedTransport::Options{.storesAnswers = true}));
 #else
   connection.Connect(std::make_unique<Server::ThreadedTransport>(std::move(embedded)));
 #endif

@@ -7,12 +7,15 @@
 namespace Chainkeep {
 namespace {
 
-// The state lives on the page (pre.js), as the answer of a store comes from the browser between frames.
-EM_JS(void, StartStore, (), { Module.chainkeepStoreFiles(); });
+// The state lives on the page (pre.js), as the answer of a store comes from the browser between frames. The
+// counts pass as doubles, which hold them exactly.
+EM_JS(double, StartStore, (), { return Module.chainkeepStoreFiles(); });
 
-EM_JS(int, IsAllStored, (), {
+// 0: the last store asked for, 1: the last one covered by a completed store, 2: the last one covered by a
+// refused one.
+EM_JS(double, StoreCount, (int which), {
   const state = Module.chainkeepStore;
-  return state.stored == state.asked ? 1 : 0;
+  return [ state.asked, state.stored, state.refusedAt ][which];
 });
 
 // 0 if the last store went through, 2 if the site's quota is used up, 1 for any other refusal.
@@ -22,25 +25,33 @@ EM_JS(int, LastStoreRefused, (), {
   return refused == "QuotaExceededError" ? 2 : 1;
 });
 
+StorageError Refusal(int refused) {
+  if (refused == 2) {
+    return StorageError("Cannot store your files: the browser's storage for this site is full",
+                        std::make_error_code(std::errc::no_space_on_device));
+  }
+  return StorageError("Cannot store your files: the browser refused");
+}
+
 // A refused store is tried again at once, so that the flag clears once the browser has room again.
 void ThrowIfRefused() {
   const int refused = LastStoreRefused();
   if (refused == 0) return;
   StartStore();
-  switch (refused) {
-    case 2:
-      throw StorageError("Cannot store your files: the browser's storage for this site is full",
-                         std::make_error_code(std::errc::no_space_on_device));
-    default:
-      throw StorageError("Cannot store your files: the browser refused");
-  }
+  throw Refusal(refused);
 }
 
 }  // namespace
 
-void StoreInBrowser() { StartStore(); }
+std::uint64_t BrowserStore::Store() { return static_cast<std::uint64_t>(StartStore()); }
 
-bool IsStoredInBrowser() { return IsAllStored() != 0; }
+StoreProgress BrowserStore::Progress() const {
+  StoreProgress progress{.asked = static_cast<std::uint64_t>(StoreCount(0)),
+                         .stored = static_cast<std::uint64_t>(StoreCount(1)),
+                         .refused = static_cast<std::uint64_t>(StoreCount(2))};
+  if (progress.refused > progress.stored) progress.reason = Refusal(LastStoreRefused()).what();
+  return progress;
+}
 
 void BrowserFolder::Write(const std::string& name, std::string_view bytes) {
   ThrowIfRefused();
@@ -49,12 +60,12 @@ void BrowserFolder::Write(const std::string& name, std::string_view bytes) {
 
 void BrowserFolder::SyncFolder() {
   folder.SyncFolder();
-  StoreInBrowser();
+  store.Store();
 }
 
 void BrowserFolder::Remove(const std::string& name) {
   folder.Remove(name);
-  StoreInBrowser();
+  store.Store();
 }
 
 }  // namespace Chainkeep

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 
-#include "platform/net/transport.h"
+#include "platform/storage/background_store.h"
 #include "platform/storage/file_layer.h"
 
 namespace Chainkeep {
@@ -12,17 +11,20 @@ namespace Chainkeep {
 /// game starts (see pre.js) and that is stored back after every durable write.
 inline constexpr const char* BROWSER_DATA_DIR = "/data";
 
-/// Asks the browser to store every file of the data folder that changed. One store runs at a time, in a
-/// single IndexedDB transaction, so that a tab closed in the middle leaves the files as they were before it
-/// or after it; a request while one runs makes one more run after it.
-void StoreInBrowser();
+/// The page's stores of the data folder into IndexedDB. One store runs at a time, in a single IndexedDB
+/// transaction, so that a tab closed in the middle leaves the files as they were before it or after it; a
+/// request while one runs makes one more run after it. The state lives on the page, so every object of this
+/// class sees the same stores.
+class BrowserStore final : public IBackgroundStore {
+ public:
+  std::uint64_t Store() override;
+  StoreProgress Progress() const override;
+};
 
-/// Whether everything written before the last StoreInBrowser() is stored.
-bool IsStoredInBrowser();
-
-/// The player's data folder in a browser. A write counts as done once its file is in the folder and a store
-/// is under way; a store that the browser refused, as when the site's quota is used up, makes the next
-/// durable write fail as a full disk does, so that the game keeps the save pending and tries again.
+/// The player's data folder in a browser. A write is in the folder at once and stored in the background: what
+/// must not go ahead of it waits for its store (StoreOrderedTransport). A store that the browser refused, as
+/// when the site's quota is used up, makes the next durable write fail as a full disk does, so that the game
+/// keeps the save pending and tries again.
 class BrowserFolder final : public IFileLayer {
  public:
   explicit BrowserFolder(std::filesystem::path path) : folder(std::move(path)) {}
@@ -37,21 +39,7 @@ class BrowserFolder final : public IFileLayer {
 
  private:
   DataFolder folder;
-};
-
-/// Stores the data folder after each request to the backend inside the page, whose database lives there.
-class StoringTransport final : public ITransport {
- public:
-  explicit StoringTransport(std::unique_ptr<ITransport> inner) : inner(std::move(inner)) {}
-
-  void Send(RequestId id, HttpRequest request) override {
-    inner->Send(id, std::move(request));
-    StoreInBrowser();
-  }
-  std::vector<Answer> Poll() override { return inner->Poll(); }
-
- private:
-  std::unique_ptr<ITransport> inner;
+  BrowserStore store;
 };
 
 }  // namespace Chainkeep

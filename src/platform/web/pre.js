@@ -12,15 +12,17 @@ Module.preRun = [].concat(Module.preRun || [], () => {
 });
 
 // Stores the data folder back into IndexedDB (browser_storage.cpp). One store runs at a time; asking while one
-// runs makes one more run after it. `refused` names the browser's error for the last store, such as
-// "QuotaExceededError", or is "".
-Module.chainkeepStore = { running: false, again: false, asked: 0, stored: 0, refused: "" };
+// runs makes one more run after it. Stores are numbered in the order they are asked for; each one keeps the
+// files as they are a moment after it starts (all read in one go), so it covers every store asked before it: `stored` is the last store
+// covered by one that completed, `refusedAt` the last covered by one that the browser refused, and `refused`
+// names the browser's error for the last store that ran, such as "QuotaExceededError", or is "".
+Module.chainkeepStore = { running: false, again: false, asked: 0, stored: 0, refusedAt: 0, refused: "" };
 Module.chainkeepStoreFiles = () => {
   const state = Module.chainkeepStore;
   state.asked += 1;
   if (state.running) {
     state.again = true;
-    return;
+    return state.asked;
   }
   const run = () => {
     state.running = true;
@@ -30,6 +32,7 @@ Module.chainkeepStoreFiles = () => {
       state.running = false;
       if (error) {
         state.refused = error.name || String(error);
+        state.refusedAt = asked;
         console.warn("Could not store the saves:", error);
       } else {
         state.refused = "";
@@ -39,4 +42,5 @@ Module.chainkeepStoreFiles = () => {
     });
   };
   run();
+  return state.asked;
 };
