@@ -14,6 +14,9 @@ class HttpTransport::Transfer {
   Transfer(const Options& options, RequestId id, HttpRequest request)
       : id(id), sent(std::move(request.body)) {
     if (!request.token.empty()) AddHeader("Authorization", "Bearer " + request.token);
+    // The server carries out a change once however often its key arrives, so that a change sent again is
+    // not charged twice.
+    if (!request.idempotencyKey.empty()) AddHeader("Idempotency-Key", request.idempotencyKey);
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
     std::strcpy(attributes.requestMethod, request.method == EHttpMethod::post ? "POST" : "GET");
