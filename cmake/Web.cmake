@@ -28,19 +28,49 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/font)
 add_custom_target(web-font DEPENDS ${web_font})
 
 set(web_dir ${PROJECT_SOURCE_DIR}/src/platform/web)
+
+# The content made smaller for the page and cut in two (cmake/web_content.py): web_first_content.txt names what
+# the logos and the first screens read, which chainkeep.data holds; the rest is fetched after start.
+find_program(PNGQUANT pngquant REQUIRED)
+find_program(OPTIPNG optipng REQUIRED)
+find_program(OGGENC oggenc REQUIRED)
+find_program(BROTLI brotli REQUIRED)
+file(GLOB_RECURSE host_content CONFIGURE_DEPENDS ${CHAINKEEP_HOST_CONTENT_DIR}/art/*
+     ${CHAINKEEP_HOST_CONTENT_DIR}/Audio/* ${CHAINKEEP_HOST_CONTENT_DIR}/tables/* ${CHAINKEEP_HOST_CONTENT_DIR}/pages/*)
+set(web_content ${PROJECT_BINARY_DIR}/content)
+set(web_first_list ${PROJECT_SOURCE_DIR}/cmake/web_first_content.txt)
+add_custom_command(OUTPUT ${web_content}/rest.data ${web_content}/rest.json
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/cmake/web_content.py ${CHAINKEEP_HOST_CONTENT_DIR} ${web_font}
+          ${web_first_list} ${web_content} ${PROJECT_BINARY_DIR}/content-cache
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web_content.py ${web_first_list} ${web_font} ${host_content}
+  COMMENT "Making the content smaller for the page")
+foreach(part data json)
+  add_custom_command(OUTPUT ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part}
+    COMMAND ${CMAKE_COMMAND} -E copy ${web_content}/rest.${part} ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part}
+    COMMAND ${BROTLI} -f -q 9 ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part}
+    DEPENDS ${web_content}/rest.${part})
+  list(APPEND rest_files ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part})
+endforeach()
+add_custom_target(web-content ALL DEPENDS ${rest_files})
+
 set_target_properties(chainkeep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CHAINKEEP_SITE_DIR} SUFFIX .js)
 target_link_options(chainkeep PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=2MB -sWASM_BIGINT=1
   -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
-  --pre-js ${web_dir}/pre.js
-  "SHELL:--preload-file ${CHAINKEEP_HOST_CONTENT_DIR}@/content"
-  "SHELL:--preload-file ${web_font}@/content/font.ttf"
-  "SHELL:--exclude-file ${CHAINKEEP_HOST_CONTENT_DIR}/CMakeFiles"
-  "SHELL:--exclude-file ${CHAINKEEP_HOST_CONTENT_DIR}/font.ttf"
-  "SHELL:--exclude-file *.cmake")
-set_property(TARGET chainkeep APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${web_font})
-add_dependencies(chainkeep web-font)
+  "SHELL:--pre-js ${web_dir}/pre.js" "SHELL:--pre-js ${web_dir}/content.js"
+  "SHELL:--preload-file ${web_content}/first@/content")
+set_property(TARGET chainkeep APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${web_dir}/content.js
+             ${web_content}/rest.json)
+add_custom_target(web-content-made DEPENDS ${web_content}/rest.json)
+add_dependencies(chainkeep web-font web-content-made)
+# Sent compressed by a server that serves the .br beside a file (chainkeep-server --web).
+add_custom_command(OUTPUT ${CHAINKEEP_SITE_DIR}/chainkeep.wasm.br
+  COMMAND ${BROTLI} -f -q 11 chainkeep.wasm chainkeep.js
+  COMMAND ${BROTLI} -f -q 9 chainkeep.data
+  DEPENDS $<TARGET_FILE:chainkeep>
+  WORKING_DIRECTORY ${CHAINKEEP_SITE_DIR})
+add_custom_target(site-compressed ALL DEPENDS ${CHAINKEEP_SITE_DIR}/chainkeep.wasm.br)
 
 # The page around the game: every file of the shell folder, as it is.
 file(GLOB_RECURSE shell_files CONFIGURE_DEPENDS RELATIVE ${web_dir}/shell ${web_dir}/shell/*)

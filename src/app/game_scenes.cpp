@@ -25,6 +25,7 @@
 #include "home/store/store_scene_manager.h"
 #include "home/world/world_scene_manager.h"
 #include "platform/core/scenes.h"
+#include "platform/storage/content_arrival.h"
 #include "services/ads/confirm_ad_reward_dialog.h"
 #include "services/boot/boot_animation_controller.h"
 #include "services/help/help_scene_manager.h"
@@ -91,6 +92,7 @@ void RegisterGameScenes(Scenes& scenes) {
 
   BootPlan& plan = Service<BootPlan>();
   plan.enterHome = EnterHome;
+  plan.hasAllContent = HasAllContent;
   scenes.Register("Boot", BuildBootScene);
   for (const auto& [name, build] : GAME_SCENES) {
     scenes.Register(name, build);

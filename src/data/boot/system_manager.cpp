@@ -151,6 +151,7 @@ Task<> SystemManager::LoadAsyncScene() {
   for (const std::string& name : plan.loadScens) {
     if (!scenes.IsLoaded(name)) co_await scenes.LoadAsync(name);
   }
+  if (plan.hasAllContent) co_await WaitUntil(plan.hasAllContent);
   co_await NextFrame();
   if (plan.enterHome) plan.enterHome();
   parts.bootAnimation.SetProceedFlag(true);

@@ -29,6 +29,9 @@ struct BootPlan {
   std::vector<std::string> loadScens;
   /// Shows the first screen, one frame after the last scene has loaded.
   std::function<void()> enterHome;
+  /// Whether the content beyond the logos and the first screens is all there. Where the content arrives after
+  /// start (the page fetches it while the logos play), the first screen waits for it. Unset: it is there.
+  std::function<bool()> hasAllContent;
   /// For developers: changes the record once it has been loaded and checked.
   std::function<void()> prepareRecord;
 };

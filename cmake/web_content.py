@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Makes the page's copy of the content from the desktop's, smaller, in two parts.
+
+    web_content.py CONTENT_DIR FONT FIRST_LIST OUT_DIR CACHE_DIR
+
+Pictures are cut to a palette where that keeps them close to the original (pngquant judges that) and then packed
+losslessly; music is encoded again at a lower Vorbis quality with its tags, so that its loop points still hold;
+effects stay WAV, since the game reads their length from the header. The files that FIRST_LIST names (shell
+patterns, one a line, relative to the content) go to OUT_DIR/first, which the page loads before the game starts;
+the rest are joined into OUT_DIR/rest.data, listed in OUT_DIR/rest.json, which the game fetches once it runs.
+Each result is kept in CACHE_DIR under the hash of its source and of the way it was made, so that a build again
+only remakes what changed.
+"""
+import concurrent.futures
+import fnmatch
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+# Raise when a file is made differently, so that the cache does not hand out the old result.
+RECIPE = "png: pngquant 80-100 speed 3, optipng -o2; ogg: q2; 1"
+MUSIC_QUALITY = "2"
+SKIPPED = ("CMakeFiles/*", "*.cmake", "CTestTestfile.cmake", "font.ttf")
+
+
+def run(*command):
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+def samples(ogg):
+    return subprocess.run(["soxi", "-s", str(ogg)], check=True, capture_output=True, text=True).stdout.strip()
+
+
+def make_png(source, target, work):
+    quantised = work / "quantised.png"
+    # Exit 99: no palette is close enough to the picture, and 98: the palette would be larger. Both keep it.
+    done = subprocess.run(["pngquant", "--quality=80-100", "--speed", "3", "--strip", "--skip-if-larger",
+                           "--output", str(quantised), "--", str(source)], stderr=subprocess.PIPE)
+    if done.returncode not in (0, 98, 99):
+        raise RuntimeError(f"pngquant failed on {source}: {done.stderr.decode()}")
+    run("optipng", "-quiet", "-o2", "-strip", "all", "-out", str(target),
+        str(quantised if done.returncode == 0 else source))
+
+
+def make_ogg(source, target, work):
+    wav = work / "decoded.wav"
+    run("oggdec", "--quiet", "-o", str(wav), str(source))
+    tags = subprocess.run(["vorbiscomment", "-l", str(source)], check=True, capture_output=True,
+                          text=True).stdout.splitlines()
+    command = ["oggenc", "--quiet", "-q", MUSIC_QUALITY, "-o", str(target)]
+    for tag in tags:
+        command += ["-c", tag]
+    run(*command, str(wav))
+    # The loop points count samples: the new file must hold exactly as many.
+    if samples(source) != samples(target):
+        raise RuntimeError(f"{source} changed its length when encoded again")
+
+
+def make(source, target, cache):
+    maker = {".png": make_png, ".ogg": make_ogg}.get(source.suffix)
+    if maker is None:
+        return shutil.copyfile(source, target)
+    key = hashlib.sha256(RECIPE.encode() + source.read_bytes()).hexdigest()
+    kept = cache / key[:2] / (key + source.suffix)
+    if not kept.exists():
+        kept.parent.mkdir(parents=True, exist_ok=True)
+        with tempfile.TemporaryDirectory() as work:
+            made = Path(work) / ("made" + source.suffix)
+            maker(source, made, Path(work))
+            os.replace(made, kept)
+    shutil.copyfile(kept, target)
+
+
+def main(content, font, first_list, out, cache):
+    content, out, cache = Path(content), Path(out), Path(cache)
+    first_patterns = [line.strip() for line in Path(first_list).read_text().splitlines()
+                      if line.strip() and not line.startswith("#")]
+    files = sorted(path.relative_to(content).as_posix() for path in content.rglob("*") if path.is_file())
+    files = [name for name in files if not any(fnmatch.fnmatch(name, skipped) for skipped in SKIPPED)]
+
+    made = out / "made"
+    shutil.rmtree(out, ignore_errors=True)
+    for name in files:
+        (made / name).parent.mkdir(parents=True, exist_ok=True)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() // 2 or 1) as pool:
+        for done in [pool.submit(make, content / name, made / name, cache) for name in files]:
+            done.result()
+    shutil.copyfile(font, made / "font.ttf")
+    files.append("font.ttf")
+
+    first = out / "first"
+    rest = []
+    for name in files:
+        if any(fnmatch.fnmatch(name, pattern) for pattern in first_patterns):
+            (first / name).parent.mkdir(parents=True, exist_ok=True)
+            os.replace(made / name, first / name)
+        else:
+            rest.append(name)
+    listing = []
+    with open(out / "rest.data", "wb") as data:
+        for name in rest:
+            data.write((made / name).read_bytes())
+            listing.append([name, (made / name).stat().st_size])
+    (out / "rest.json").write_text(json.dumps(listing, separators=(",", ":")))
+    shutil.rmtree(made)
+
+    print(f"Content for the page: {len(files) - len(rest)} files first "
+          f"({sum(p.stat().st_size for p in first.rglob('*') if p.is_file()) / 1e6:.1f} MB), "
+          f"{len(rest)} after ({(out / 'rest.data').stat().st_size / 1e6:.1f} MB)")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 6:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])

@@ -1,0 +1,18 @@
+#include "platform/storage/content_arrival.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace Chainkeep {
+
+#ifdef __EMSCRIPTEN__
+// pre.js fetches the rest of the content after start and sets this once every file is written.
+bool HasAllContent() {
+  return EM_ASM_INT({ return Module.chainkeepContent.arrived ? 1 : 0; }) != 0;
+}
+#else
+bool HasAllContent() { return true; }
+#endif
+
+}  // namespace Chainkeep
