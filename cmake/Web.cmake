@@ -48,6 +48,7 @@ foreach(part data json)
   add_custom_command(OUTPUT ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part}
     COMMAND ${CMAKE_COMMAND} -E copy ${web_content}/rest.${part} ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part}
     COMMAND ${BROTLI} -f -q 9 ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part}
+    COMMAND gzip -f -k -9 ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part}
     DEPENDS ${web_content}/rest.${part})
   list(APPEND rest_files ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part})
 endforeach()
@@ -64,10 +65,12 @@ set_property(TARGET chainkeep APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${w
              ${web_content}/rest.json)
 add_custom_target(web-content-made DEPENDS ${web_content}/rest.json)
 add_dependencies(chainkeep web-font web-content-made)
-# Sent compressed by a server that serves the .br beside a file (chainkeep-server --web).
+# Sent compressed by a server that serves the .br or .gz beside a file (chainkeep-server --web). Browsers ask for
+# brotli only over HTTPS.
 add_custom_command(OUTPUT ${CHAINKEEP_SITE_DIR}/chainkeep.wasm.br
   COMMAND ${BROTLI} -f -q 11 chainkeep.wasm chainkeep.js
   COMMAND ${BROTLI} -f -q 9 chainkeep.data
+  COMMAND gzip -f -k -9 chainkeep.wasm chainkeep.js chainkeep.data
   DEPENDS $<TARGET_FILE:chainkeep>
   WORKING_DIRECTORY ${CHAINKEEP_SITE_DIR})
 add_custom_target(site-compressed ALL DEPENDS ${CHAINKEEP_SITE_DIR}/chainkeep.wasm.br)

@@ -33,13 +33,14 @@ Module.preRun = [].concat(Module.preRun || [], () => {
 Module.postRun = [].concat(Module.postRun || [], () => {
   const content = Module.chainkeepContent;
   const report = () => Module.onGameProgress && Module.onGameProgress(content.done, content.total);
+  // Only a whole answer is written: a part would leave some files empty behind a game that thinks them there.
   const write = (bytes) => {
+    if (bytes.length !== content.total) throw new Error(`chainkeep-rest.data holds ${bytes.length} bytes, not ${content.total}`);
     let offset = 0;
     for (const [name, length] of content.listing) {
       FS.writeFile("/content/" + name, bytes.subarray(offset, offset + length));
       offset += length;
     }
-    if (offset !== bytes.length) throw new Error(`chainkeep-rest.data holds ${bytes.length} bytes, not ${offset}`);
   };
   const load = async () => {
     const response = await fetch("chainkeep-rest.data", { cache: "no-cache" });
