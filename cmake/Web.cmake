@@ -38,10 +38,19 @@ find_program(BROTLI brotli REQUIRED)
 file(GLOB_RECURSE host_content CONFIGURE_DEPENDS ${CHAINKEEP_HOST_CONTENT_DIR}/art/*
      ${CHAINKEEP_HOST_CONTENT_DIR}/Audio/* ${CHAINKEEP_HOST_CONTENT_DIR}/tables/* ${CHAINKEEP_HOST_CONTENT_DIR}/pages/*)
 set(web_content ${PROJECT_BINARY_DIR}/content)
+# Each made file is kept by the digest of its source and recipe, outside the build, so that a new clone or a
+# clean build does not make them all again (about 6 minutes).
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(web_content_cache_default $ENV{XDG_CACHE_HOME}/chainkeep-web/content)
+else()
+  set(web_content_cache_default $ENV{HOME}/.cache/chainkeep-web/content)
+endif()
+set(CHAINKEEP_WEB_CONTENT_CACHE ${web_content_cache_default}
+    CACHE PATH "Where the page's smaller pictures and music are kept")
 set(web_first_list ${PROJECT_SOURCE_DIR}/cmake/web_first_content.txt)
 add_custom_command(OUTPUT ${web_content}/rest.data ${web_content}/rest.json
   COMMAND python3 ${PROJECT_SOURCE_DIR}/cmake/web_content.py ${CHAINKEEP_HOST_CONTENT_DIR} ${web_font}
-          ${web_first_list} ${web_content} ${PROJECT_BINARY_DIR}/content-cache
+          ${web_first_list} ${web_content} ${CHAINKEEP_WEB_CONTENT_CACHE}
   DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web_content.py ${web_first_list} ${web_font} ${host_content}
   COMMENT "Making the content smaller for the page")
 foreach(part data json)
