@@ -42,6 +42,33 @@ TEST(RecordJson, WritesFieldsInOrderAndReadsThemBack) {
   for (const float number : {1e-30f, 3e30f, -16777216.f}) EXPECT_EQ(FromJson<float>(ToJson(number)), number);
 }
 
+// Saves written before and after must be the same bytes, so that the checksum and older games agree.
+TEST(RecordJson, WritesNumbersAndTextsAsEverBefore) {
+  constexpr float INF = std::numeric_limits<float>::infinity();
+  const std::pair<float, const char*> floats[] = {
+      {0.1f, "0.1"},          {1.0f, "1.0"},         {-0.0f, "0.0"},         {-2.5f, "-2.5"},
+      {1e-7f, "1e-07"},       {3.4e38f, "3.4e+38"},  {16777215.f, "16777215.0"}, {16777216.f, "16777216"},
+      {-1e8f, "-100000000"},  {123456.79f, "123456.79"}, {0.0001f, "0.0001"},  {0.00001f, "1e-05"},
+      {1e-45f, "1e-45"},      {INF, "null"},         {-INF, "null"},         {std::nanf(""), "null"},
+  };
+  for (const auto& [number, text] : floats) EXPECT_EQ(ToJson(number), text) << number;
+  EXPECT_EQ(ToJson(std::vector<std::int64_t>{INT64_MIN, -1, 0, 7, INT64_MAX}),
+            "[-9223372036854775808,-1,0,7,9223372036854775807]");
+  const std::pair<std::string, const char*> texts[] = {
+      {"", R"("")"},
+      {"say \"hi\"", R"("say \"hi\"")"},
+      {"C:\\dir\\", R"("C:\\dir\\")"},
+      {"tab\tline\nbell\x07\x1f\x7f", "\"tab\\tline\\nbell\\u0007\\u001f\x7f\""},
+      {"籠と🍎", R"("籠と🍎")"},
+      {"cut \xe7\xb1", "\"cut \xef\xbf\xbd\""},
+  };
+  for (const auto& [text, json] : texts) EXPECT_EQ(ToJson(text), json) << text;
+  const std::map<std::string, std::vector<int>> empty{{"", {}}, {"a\"b", {}}};
+  EXPECT_EQ(ToJson(empty), R"({"":[],"a\"b":[]})");
+  EXPECT_EQ(ToJson(std::map<std::string, int>{}), "{}");
+  EXPECT_EQ(ToJson(std::map<EFruit, int>{{EFruit::bloodOrange, 1}}), R"({"bloodOrange":1})");
+}
+
 TEST(RecordJson, OnlyStrictReadingRejectsWhatAnotherVersionMightWrite) {
   for (const char* text : {R"({"colour":1})", R"({"size":[3]})", R"({"fruits":["apple",7]})"}) {
     EXPECT_EQ(FromJson<Basket>(text).size, (std::array{3, 4}));
