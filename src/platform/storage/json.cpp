@@ -1,7 +1,6 @@
 #include "platform/storage/json.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -11,9 +10,6 @@
 
 namespace Chainkeep {
 namespace {
-
-/// Whole numbers below this are exact in a float.
-constexpr float EXACT_FLOAT_LIMIT = 1 << 24;
 
 bool NeedsEscaping(unsigned char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; }
 
@@ -32,36 +28,26 @@ void RejectDeepNesting(std::string_view text) {
 
 }  // namespace
 
-void JsonWriter::Close(char bracket) {
-  if (buffer[used - 1] == ',') --used;
-  Put({&bracket, 1}, ",");
-}
-
 void JsonWriter::Key(std::string_view key) {
   String(key);
   buffer[used - 1] = ':';
 }
 
-void JsonWriter::Integer(std::int64_t value) {
-  const fmt::format_int digits(value);
-  Put({digits.data(), digits.size()}, ",");
-}
-
-void JsonWriter::Float(float value) {
-  if (value == 0) return Put("0.0,");
+void JsonWriter::FloatDigits(float value) {
   if (!std::isfinite(value)) return Null();
-  char digits[32];
-  const bool isWhole =
-      std::abs(value) < EXACT_FLOAT_LIMIT && value == static_cast<float>(static_cast<int>(value));
-  if (isWhole) {
-    return Put({digits, std::to_chars(digits, std::end(digits), static_cast<int>(value)).ptr}, ".0,");
-  }
-  Put({digits, fmt::format_to(digits, FMT_COMPILE("{}"), value)}, ",");
+  char* start = Room(MAX_NUMBER_BYTES);
+  used += static_cast<size_t>(fmt::format_to(start, FMT_COMPILE("{}"), value) - start);
+  Put(",");
 }
 
 void JsonWriter::String(std::string_view value) {
-  if (std::ranges::none_of(value, NeedsEscaping)) return Put("\"", value, "\",");
-  Put(nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), ",");
+  if (std::ranges::none_of(value, NeedsEscaping)) {
+    Put("\"");
+    Put(value);
+    return Put("\",");
+  }
+  Put(nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  Put(",");
 }
 
 std::string JsonWriter::Take() && {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -18,22 +21,37 @@ class RecordError : public std::runtime_error {
 };
 
 /// Writes compact JSON straight into a string, with no tree in between and no regard for the locale. A late
-/// save is megabytes of short pieces written within one frame, hence the inline steps on a raw buffer.
+/// save is megabytes of short pieces written within one frame, hence the inline steps on a raw buffer: each
+/// writes in place, with one check of the room that is left.
 class JsonWriter {
  public:
   /// A good guess at the size spares the copies and page faults of growing, which cost more than the writing.
   explicit JsonWriter(size_t expectedSize) { buffer.reserve(expectedSize + expectedSize / 8); }
 
   void Open(char bracket) { Put({&bracket, 1}); }
-  void Close(char bracket);
+  void Close(char bracket) {
+    if (buffer[used - 1] == ',') --used;
+    Put({&bracket, 1});
+    Put(",");
+  }
   void Key(std::string_view key);
-  /// A key that is known to need no escaping.
-  void Identifier(std::string_view key) { Put("\"", key, "\":"); }
+  /// A key that needs no escaping, given with its quotes and colon: `"name":`.
+  void QuotedKey(std::string_view quotedKey) { Put(quotedKey); }
   void Null() { Put("null,"); }
-  void Bool(bool value) { Put(value ? "true," : "false,"); }
-  void Integer(std::int64_t value);
+  void Bool(bool value) { Put(value ? std::string_view("true,") : "false,"); }
+  void Integer(std::int64_t value) {
+    Digits(value);
+    Put(",");
+  }
   /// The shortest form that reads back exactly, a small whole number as "2.0"; null if it is not finite.
-  void Float(float value);
+  void Float(float value) {
+    if (value == 0) return Put("0.0,");
+    if (std::abs(value) < EXACT_FLOAT_LIMIT && value == static_cast<float>(static_cast<int>(value))) {
+      Digits(static_cast<int>(value));
+      return Put(".0,");
+    }
+    FloatDigits(value);
+  }
   /// Bytes that are not UTF-8 become replacement characters, so that the result can always be read back.
   void String(std::string_view value);
 
@@ -41,16 +59,28 @@ class JsonWriter {
   std::string Take() &&;
 
  private:
-  static constexpr size_t STEP_BYTES = 1024;
+  static constexpr size_t STEP_BYTES = 4096;
+  /// Room for the digits of any whole number or float.
+  static constexpr size_t MAX_NUMBER_BYTES = 32;
+  /// Whole numbers below this are exact in a float.
+  static constexpr float EXACT_FLOAT_LIMIT = 1 << 24;
 
-  void Put(std::string_view first, std::string_view second = "", std::string_view third = "") {
-    const size_t length = first.size() + second.size() + third.size();
+  /// The next length bytes, for the caller to fill and count in `used`.
+  char* Room(size_t length) {
     if (used + length > buffer.size()) buffer.resize(used + length + STEP_BYTES);
-    char* end = std::copy(first.begin(), first.end(), &buffer[used]);
-    end = std::copy(second.begin(), second.end(), end);
-    std::copy(third.begin(), third.end(), end);
-    used += length;
+    return buffer.data() + used;
   }
+  /// Inline, so that a constant text is copied without a call.
+  void Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    used += text.size();
+  }
+  void Digits(std::int64_t value) {
+    char* start = Room(MAX_NUMBER_BYTES);
+    used += static_cast<size_t>(std::to_chars(start, start + MAX_NUMBER_BYTES, value).ptr - start);
+  }
+  /// Any other finite float, and its comma.
+  void FloatDigits(float value);
 
   std::string buffer;  ///< Every value is followed by a comma, which Close and Take remove again.
   size_t used = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <limits>
@@ -164,12 +165,26 @@ void ReadJson(const JsonNode& in, std::shared_ptr<T>& value) {
   ReadJson(in, *value);
 }
 
-void WriteJson(JsonWriter& out, const Record auto& record) {
+/// A field's name as its key is written, `"name":`, made once by the compiler.
+template <class Field>
+constexpr auto QUOTED_KEY = [] {
+  constexpr std::string_view name = Field::name;
+  std::array<char, name.size() + 3> key{'"'};
+  std::ranges::copy(name, key.begin() + 1);
+  key[name.size() + 1] = '"';
+  key[name.size() + 2] = ':';
+  return key;
+}();
+
+template <Record T>
+void WriteJson(JsonWriter& out, const T& record) {
+  using namespace boost::describe;
   out.Open('{');
-  ForEachField(record, [&](std::string_view name, const auto& field) {
-    out.Identifier(name);
-    WriteJson(out, field);
-  });
+  [&]<template <class...> class List, class... Fields>(List<Fields...>) {
+    ((out.QuotedKey({QUOTED_KEY<Fields>.data(), QUOTED_KEY<Fields>.size()}),
+      WriteJson(out, record.*Fields::pointer)),
+     ...);
+  }(describe_members<T, mod_any_access | mod_inherited>());
   out.Close('}');
 }
 

@@ -46,10 +46,22 @@ TEST(RecordJson, WritesFieldsInOrderAndReadsThemBack) {
 TEST(RecordJson, WritesNumbersAndTextsAsEverBefore) {
   constexpr float INF = std::numeric_limits<float>::infinity();
   const std::pair<float, const char*> floats[] = {
-      {0.1f, "0.1"},          {1.0f, "1.0"},         {-0.0f, "0.0"},         {-2.5f, "-2.5"},
-      {1e-7f, "1e-07"},       {3.4e38f, "3.4e+38"},  {16777215.f, "16777215.0"}, {16777216.f, "16777216"},
-      {-1e8f, "-100000000"},  {123456.79f, "123456.79"}, {0.0001f, "0.0001"},  {0.00001f, "1e-05"},
-      {1e-45f, "1e-45"},      {INF, "null"},         {-INF, "null"},         {std::nanf(""), "null"},
+      {0.1f, "0.1"},
+      {1.0f, "1.0"},
+      {-0.0f, "0.0"},
+      {-2.5f, "-2.5"},
+      {1e-7f, "1e-07"},
+      {3.4e38f, "3.4e+38"},
+      {16777215.f, "16777215.0"},
+      {16777216.f, "16777216"},
+      {-1e8f, "-100000000"},
+      {123456.79f, "123456.79"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1e-05"},
+      {1e-45f, "1e-45"},
+      {INF, "null"},
+      {-INF, "null"},
+      {std::nanf(""), "null"},
   };
   for (const auto& [number, text] : floats) EXPECT_EQ(ToJson(number), text) << number;
   EXPECT_EQ(ToJson(std::vector<std::int64_t>{INT64_MIN, -1, 0, 7, INT64_MAX}),
