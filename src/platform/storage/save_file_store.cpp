@@ -1,15 +1,15 @@
 #include "platform/storage/save_file_store.h"
 
 #include <fmt/format.h>
-#include <zlib.h>
+
+#include "platform/storage/checksum.h"
 
 namespace Chainkeep {
 namespace {
 
 /// A file is its text followed by this line, so a file that was cut short has lost it.
 std::string Trailer(std::string_view key, std::string_view text) {
-  const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), text.size());
-  return fmt::format("\nchainkeep {} {:08x}\n", key, checksum);
+  return fmt::format("\nchainkeep {} {:08x}\n", key, Crc32(text));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "platform/storage/save_file_store.h"
 
-#include <gtest/gtest.h>
+#include <random>
 
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "platform/storage/checksum.h"
 #include "platform/storage/preferences.h"
 #include "support/expected_error.h"
 #include "support/temp_dir.h"
@@ -71,6 +75,29 @@ TEST(SaveFileStore, NoticesEveryChangedByteAndEveryCut) {
     files->files["slot"] = good.substr(0, i);
     EXPECT_THROW(store.Read("slot", "main"), StorageError) << i;
   }
+}
+
+TEST(SaveFileStore, ReadsTheFilesOfEarlierGames) {
+  const std::string text = R"({"name":"籠","weight":0.1}{"name":"籠","weight":0.1}{"name":"籠","weight":0.1})"
+                           R"({"name":"籠","weight":0.1})";
+  const auto files = std::make_shared<MemoryFiles>();
+  files->files["slot"] = text + "\nchainkeep main 31e5a00f\n";
+  SaveFileStore store;
+  store.Open(files);
+  EXPECT_EQ(store.Read("slot", "main"), text);
+}
+
+TEST(Crc32, IsZlibsAtEveryLengthAndAlignment) {
+  std::string bytes(1 << 20, 0);
+  std::ranges::generate(bytes, std::minstd_rand(7));
+  for (size_t start = 0; start < 16; start += 5) {
+    for (const size_t length : {0, 1, 15, 63, 64, 65, 79, 80, 127, 128, 129, 1000, (1 << 20) - 15}) {
+      const std::string_view part = std::string_view(bytes).substr(start, length);
+      EXPECT_EQ(Crc32(part), crc32_z(0, reinterpret_cast<const Bytef*>(part.data()), part.size()))
+          << start << " " << length;
+    }
+  }
+  EXPECT_EQ(Crc32("123456789"), 0xcbf43926);
 }
 
 TEST(DataFolder, KeepsFilesAndRefusesASecondGame) {
