@@ -14,12 +14,19 @@ const TYPES = {
 };
 
 /// Serves `folder`. The files named in `slow` are sent at that many bytes a second, as over a poor network.
+/// `routes` answers other paths: each is called with (request, response, body as text).
 /// Resolves to { url, close() }.
-export async function ServeFolder(folder, { slow = {} } = {}) {
+export async function ServeFolder(folder, { slow = {}, routes = {} } = {}) {
   const root = await fs.realpath(folder);
   const server = createServer(async (request, response) => {
     try {
       const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+      if (routes[name]) {
+        let body = '';
+        for await (const chunk of request) body += chunk;
+        routes[name](request, response, body);
+        return;
+      }
       const relative = name.endsWith('/') ? `${name}index.html` : name;
       const type = TYPES[path.extname(relative)] ?? 'application/octet-stream';
       const file = await fs.realpath(path.join(root, relative));
@@ -44,7 +51,10 @@ export async function ServeFolder(folder, { slow = {} } = {}) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    close: () => new Promise((resolve) => {
+      server.closeAllConnections();
+      server.close(resolve);
+    }),
   };
 }
 

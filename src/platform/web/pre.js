@@ -11,11 +11,24 @@ Module.preRun = [].concat(Module.preRun || [], () => {
   });
 });
 
+// Writes what changed in the folder to IndexedDB, in one transaction, as the folder is at one moment. IDBFS's own
+// syncfs notes which files changed when it starts but reads them only once IndexedDB has listed what it holds,
+// frames later: a file written in between could then be stored with its new bytes while one written just before
+// it was not, leaving a set of files that never were together. Here the listing comes first, and the files are
+// compared, read and handed to IndexedDB within one task, so no frame comes in between.
+function StoreFolder(callback) {
+  const mount = FS.lookupPath("/data").node.mount;
+  IDBFS.getRemoteSet(mount, (error, remote) => {
+    if (error) return callback(error);
+    IDBFS.getLocalSet(mount, (error, local) => (error ? callback(error) : IDBFS.reconcile(local, remote, callback)));
+  });
+}
+
 // Stores the data folder back into IndexedDB (browser_storage.cpp). One store runs at a time; asking while one
 // runs makes one more run after it. Stores are numbered in the order they are asked for; each one keeps the
-// files as they are a moment after it starts (all read in one go), so it covers every store asked before it: `stored` is the last store
-// covered by one that completed, `refusedAt` the last covered by one that the browser refused, and `refused`
-// names the browser's error for the last store that ran, such as "QuotaExceededError", or is "".
+// files as they are a moment after it starts, so it covers every store asked before it: `stored` is the last
+// store covered by one that completed, `refusedAt` the last covered by one that the browser refused, and
+// `refused` names the browser's error for the last store that ran, such as "QuotaExceededError", or is "".
 Module.chainkeepStore = { running: false, again: false, asked: 0, stored: 0, refusedAt: 0, refused: "" };
 Module.chainkeepStoreFiles = () => {
   const state = Module.chainkeepStore;
@@ -28,7 +41,7 @@ Module.chainkeepStoreFiles = () => {
     state.running = true;
     state.again = false;
     const asked = state.asked;
-    FS.syncfs(false, (error) => {
+    StoreFolder((error) => {
       state.running = false;
       if (error) {
         state.refused = error.name || String(error);

@@ -1,0 +1,297 @@
+// The web game's files in IndexedDB when the tab goes in the middle of a store: a store holds the data folder as
+// it was at one moment, and a tab crashed or closed before, during or after one starts again on a whole record.
+// Needs the web build (scripts/web) in build-web/site, or CHAINKEEP_WEB_SITE, and build/bin/chainkeep-dev, which
+// makes the player.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { Exists, FindChromium, LaunchChromium, PHONE, Phone, ROOT } from './phone.mjs';
+import { ServeFolder } from './serve.mjs';
+
+const SITE = process.env.CHAINKEEP_WEB_SITE ?? path.join(ROOT, 'build-web/site');
+const DEVELOPER_GAME = process.env.CHAINKEEP_DEV ?? path.join(ROOT, 'build/bin/chainkeep-dev');
+const OUTPUT = path.join(ROOT, 'build/web-tests/saves');
+
+const skip = !Exists(path.join(SITE, 'chainkeep.js')) ? `there is no web build in ${SITE}: run scripts/web`
+  : !Exists(DEVELOPER_GAME) ? `there is no ${DEVELOPER_GAME} to make the player: build the default preset`
+    : !FindChromium() ? 'there is no Chromium: install Debian\'s chromium, or set CHAINKEEP_CHROMIUM' : false;
+if (skip && process.env.CHAINKEEP_WEB_REQUIRED) throw new Error(`the browser tests must run, but ${skip}`);
+
+/// The game's lines that say it read no whole save.
+const NOT_WHOLE = /damaged|Load previous data|Load failed|preferences are reset|could not be read/;
+
+/// Runs in the game's page before it: tells the test, by a request that holds the page until it is answered,
+/// of every file that a store of /data hands to IndexedDB and of every store that completes. The page stops
+/// inside the store that the test means to end, for as long as the test keeps the answer back.
+function WatchStores() {
+  if (location.pathname !== '/') return;
+  const Tell = (what) => {
+    const request = new XMLHttpRequest();
+    request.open('POST', '/store-watch', false);
+    try {
+      request.send(JSON.stringify(what));
+    } catch {
+      // The test has ended the page.
+    }
+  };
+  const Digest = (bytes) => {
+    let hash = 0x811c9dc5;
+    for (const byte of bytes) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+    return `${bytes.length}:${hash.toString(16)}`;
+  };
+  let stores = 0;
+  const current = new WeakMap();
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
+    const made = transaction.call(this, names, mode, ...rest);
+    if (mode !== 'readwrite' || this.name !== '/data') return made;
+    const number = ++stores;
+    current.set(made, number);
+    made.addEventListener('complete', () => Tell({ event: 'complete', number }));
+    return made;
+  };
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (value, key) {
+    const request = put.call(this, value, key);
+    const number = current.get(this.transaction);
+    if (number) Tell({ event: 'put', number, key: String(key), digest: Digest(value.contents ?? []), ...Summary(value.contents) });
+    return request;
+  };
+  const remove = IDBObjectStore.prototype.delete;
+  IDBObjectStore.prototype.delete = function (key) {
+    const request = remove.call(this, key);
+    const number = current.get(this.transaction);
+    if (number) Tell({ event: 'put', number, key: String(key), digest: null });
+    return request;
+  };
+  function Summary(contents) {
+    const text = contents ? new TextDecoder('latin1').decode(contents) : '';
+    return { count: Number(/"saveCount":(\d+)/.exec(text)?.[1] ?? NaN), slot: /"NEWEST_PANtonton":"(\d)"/.exec(text)?.[1],
+      player: /"BACKEND_PLAYER_ID":"(\w+)"/.exec(text)?.[1] };
+  }
+}
+
+/// The files that IndexedDB holds for /data, by path, as digests with what the game reads of them; or puts
+/// `seed` (name → bytes) there as the page's file system keeps files.
+function StoreFiles(page, seed = null) {
+  return page.evaluate(async (seed) => {
+    const db = await new Promise((resolve, reject) => {
+      const request = indexedDB.open('/data', 21);
+      request.onupgradeneeded = () => {
+        request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+      };
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const store = db.transaction('FILE_DATA', seed ? 'readwrite' : 'readonly').objectStore('FILE_DATA');
+    const done = new Promise((resolve) => { store.transaction.oncomplete = resolve; });
+    const files = {};
+    if (seed) {
+      for (const [name, bytes] of Object.entries(seed)) {
+        store.put({ timestamp: new Date(), mode: 0o100600, contents: new Uint8Array(bytes) }, `/data/${name}`);
+      }
+    } else {
+      store.openCursor().onsuccess = ({ target }) => {
+        const cursor = target.result;
+        if (!cursor) return;
+        const bytes = cursor.value.contents ?? new Uint8Array();
+        let hash = 0x811c9dc5;
+        for (const byte of bytes) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+        const text = new TextDecoder('latin1').decode(bytes);
+        files[cursor.key] = { digest: cursor.value.contents ? `${bytes.length}:${hash.toString(16)}` : null,
+          count: Number(/"saveCount":(\d+)/.exec(text)?.[1] ?? NaN), slot: /"NEWEST_PANtonton":"(\d)"/.exec(text)?.[1],
+          player: /"BACKEND_PLAYER_ID":"(\w+)"/.exec(text)?.[1] };
+        cursor.continue();
+      };
+    }
+    await done;
+    db.close();
+    return files;
+  }, seed);
+}
+
+/// The save count of the record that the game reads from these files: the one that the preferences name.
+function Loaded(files) {
+  const slot = files['/data/preferences']?.slot;
+  return files[`/data/tonton${slot}`]?.count;
+}
+
+/// Digests only, for comparing what is stored.
+function Digests(files) {
+  return Object.fromEntries(Object.entries(files).filter(([, file]) => file.digest).map(([key, file]) => [key, file.digest]).sort());
+}
+
+describe('the web game\'s files when the tab goes', () => {
+  let browser, server, work, watch = () => {};
+  before(async () => {
+    if (skip) return;
+    work = mkdtempSync(path.join(tmpdir(), 'chainkeep-saves-'));
+    server = await ServeFolder(SITE, { routes: { '/store-watch': (request, response, body) => watch(JSON.parse(body), response) } });
+    browser = await LaunchChromium();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+    if (work) rmSync(work, { recursive: true, force: true });
+  });
+
+  const NewContext = () => browser.newContext({ viewport: { width: PHONE.width, height: PHONE.height },
+    deviceScaleFactor: PHONE.deviceScaleFactor, isMobile: true, hasTouch: true });
+
+  // A file that changed before a store began and changes again after another was written must not be stored
+  // without that other one: the pair would be one that the folder never held.
+  test('a store holds the data folder as it was at one moment', { skip }, async () => {
+    const context = await NewContext();
+    const phone = await Phone.Open(browser, { url: server.url, folder: path.join(OUTPUT, 'moment'), context });
+    try {
+      await phone.AwaitState('running', 120);
+      for (let round = 0; round < 3; ++round) {
+        const stored = await phone.page.evaluate(async (round) => {
+          const state = Module.chainkeepStore;
+          const Wait = async (done) => { while (!done()) await new Promise((resolve) => setTimeout(resolve, 5)); };
+          await Wait(() => !state.running);
+          FS.writeFile('/data/probe-second', `before ${round}`);
+          const asked = Module.chainkeepStoreFiles();
+          // Within the same frame as a game would, but after the store was asked for.
+          await Promise.resolve();
+          FS.writeFile('/data/probe-first', `after ${round}`);
+          FS.writeFile('/data/probe-second', `after ${round}`);
+          await Wait(() => state.stored >= asked && !state.running);
+          const db = await new Promise((resolve) => { const open = indexedDB.open('/data'); open.onsuccess = () => resolve(open.result); });
+          const Get = (key) => new Promise((resolve) => {
+            const request = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+            request.onsuccess = () => resolve(request.result ? new TextDecoder().decode(request.result.contents) : null);
+          });
+          const files = [await Get('/data/probe-first'), await Get('/data/probe-second')];
+          db.close();
+          return files;
+        }, round);
+        // Either the folder before the later writes (first as the last round left it) or after both.
+        const held = [[round ? `after ${round - 1}` : null, `before ${round}`], [`after ${round}`, `after ${round}`]];
+        assert.ok(held.some((pair) => pair[0] === stored[0] && pair[1] === stored[1]),
+          `round ${round}: IndexedDB holds ${JSON.stringify(stored)}, which the folder never held together`);
+      }
+      phone.CheckConsole();
+    } finally {
+      await phone.Close();
+    }
+  });
+
+  // The game's start stores its backend's database, then saves a few times in a row, each save a save file and
+  // the preferences that name it as the newest; the saves that come while a store runs go together into the
+  // next. Each row ends the tab at one moment in the nth store that writes anything, or a save: held at its
+  // first file of that kind (so that it cannot complete), held right after it completed, or some milliseconds
+  // after that first file while the page runs on (before it completes, or after).
+  const ENDS = [
+    { of: 'any', store: 1, at: 'put', how: 'crash' },
+    { of: 'save', store: 1, at: 'put', how: 'crash' },
+    { of: 'save', store: 1, at: 'complete', how: 'crash' },
+    { of: 'save', store: 1, at: 'put', how: 'close' },
+    { of: 'save', store: 1, at: 'put', after: 1, how: 'crash' },
+    { of: 'any', store: 2, at: 'complete', how: 'close' },
+    { of: 'save', store: 1, at: 'put', after: 4, how: 'crash' },
+    { of: 'save', store: 1, at: 'complete', how: 'close' },
+    { of: 'save', store: 1, at: 'put', after: 12, how: 'close' },
+  ];
+  const IS_SAVE = /\/(tonton\d|preferences)$/;
+
+  test('a tab crashed or closed during a store starts again on the old record or the new one', { skip }, async () => {
+    const playerFolder = path.join(work, 'player');
+    // A player past every lesson, from the desktop game: its saves are the same files.
+    execFileSync(DEVELOPER_GAME, ['--headless', '--skip-tutorials', '--data-dir', playerFolder, '--script', '-'],
+      { input: 'wait 8\nquit\n', stdio: 'pipe' });
+    const seed = Object.fromEntries(readdirSync(playerFolder).map((name) => [name, [...readFileSync(path.join(playerFolder, name))]]));
+    const context = await NewContext();
+    await context.addInitScript(WatchStores);
+    const look = await context.newPage();
+    await look.goto(new URL('store-look', server.url).href);
+    await StoreFiles(look, seed);
+    let stored = await StoreFiles(look);
+    const player = stored['/data/preferences'].player;
+    assert.ok(player && Number.isInteger(Loaded(stored)), `the player's files are in IndexedDB: ${JSON.stringify(stored)}`);
+
+    for (const [attempt, end] of [...ENDS, null].entries()) {
+      const label = end ? `${end.how} in ${end.of} store ${end.store} at ${end.at}${end.after ? ` + ${end.after} ms` : ''}` : 'last start';
+      const events = [];
+      let reached;
+      const point = new Promise((resolve) => { reached = resolve; });
+      const stores = { any: [], save: [] };
+      watch = (event, response) => {
+        events.push(event);
+        let first = false;
+        for (const [of, numbers] of Object.entries(stores)) {
+          if (event.event !== 'put' || numbers.includes(event.number) || (of === 'save' && !IS_SAVE.test(event.key))) continue;
+          numbers.push(event.number);
+          first ||= of === end?.of;
+        }
+        const isEnd = end && stores[end.of][end.store - 1] === event.number && (end.at === 'put' ? first : event.event === 'complete');
+        if (!isEnd) return response.end();
+        if (end.after) {
+          response.end();
+          setTimeout(reached, end.after);
+        } else {
+          reached(response);
+        }
+      };
+      const phone = new Phone(context, await context.newPage(), path.join(OUTPUT, `${attempt}`));
+      // Before the page runs: a page held inside a store answers nothing.
+      const cdp = await context.newCDPSession(phone.page);
+      const crashed = new Promise((resolve) => phone.page.once('crash', resolve));
+      await phone.page.goto(server.url, { waitUntil: 'commit' });
+      try {
+        const loaded = Loaded(stored);
+        if (!end) {
+          await phone.AwaitState('running', 60);
+          await phone.page.waitForTimeout(6000);
+          await phone.page.close();
+        } else {
+          const timeout = new Promise((resolve) => setTimeout(resolve, 20000, 'timeout'));
+          const held = await Promise.race([point, timeout]);
+          if (held === 'timeout') console.log(`# ${label}: the start made ${stores[end.of].length} such stores; ended after it`);
+          if (end.how === 'crash') {
+            cdp.send('Page.crash').catch(() => {});
+            await crashed;
+          } else {
+            await phone.page.close();
+          }
+          held?.destroy?.();
+        }
+        watch = (event, response) => response.end();
+        phone.SaveLog();
+
+        // The start that this tab made, on what the one before it left.
+        const log = phone.log.join('\n');
+        assert.doesNotMatch(log, NOT_WHOLE, `${label}: the game did not start on a whole record`);
+        // Each save counts on from the record read; one from an older record would repeat a count.
+        const counts = events.filter((e) => e.event === 'put' && /tonton\d$/.test(e.key)).map((e) => e.count);
+        if (counts.length) {
+          assert.ok(Math.min(...counts) > loaded, `${label}: the game saves on from record ${loaded}, not ${counts}`);
+          assert.match(log, /Load success/);
+        }
+        for (const e of events.filter((e) => e.player)) assert.equal(e.player, player, `${label}: the same player`);
+        phone.CheckConsole();
+
+        // What is stored now: every store that completed, and the one that was cut off whole or not at all.
+        const mirror = { ...stored };
+        const completed = new Set(events.filter((e) => e.event === 'complete').map((e) => e.number));
+        for (const e of events.filter((e) => e.event === 'put' && completed.has(e.number))) mirror[e.key] = e;
+        const cut = events.filter((e) => e.event === 'put' && !completed.has(e.number));
+        const whole = { ...mirror };
+        for (const e of cut) whole[e.key] = e;
+        const now = await StoreFiles(look);
+        const matches = [mirror, whole].some((files) => JSON.stringify(Digests(files)) === JSON.stringify(Digests(now)));
+        assert.ok(matches, `${label}: IndexedDB holds neither the old files nor the new ones:\n` +
+          `${JSON.stringify(Digests(now))}\nnot ${JSON.stringify(Digests(mirror))}\nnor ${JSON.stringify(Digests(whole))}`);
+        assert.equal(now['/data/preferences'].player, player);
+        assert.ok(Loaded(now) >= loaded, `${label}: the record to read is ${Loaded(now)}, older than ${loaded}`);
+        stored = now;
+      } finally {
+        if (!phone.page.isClosed()) await phone.page.close();
+      }
+    }
+    await context.close();
+  });
+});
