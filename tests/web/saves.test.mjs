@@ -151,23 +151,32 @@ describe('the web game\'s files when the tab goes', () => {
       for (let round = 0; round < 3; ++round) {
         const stored = await phone.page.evaluate(async (round) => {
           const state = Module.chainkeepStore;
-          const Wait = async (done) => { while (!done()) await new Promise((resolve) => setTimeout(resolve, 5)); };
-          await Wait(() => !state.running);
+          while (state.running) await new Promise((resolve) => setTimeout(resolve, 5));
+          // What this store leaves, read before any later store can add to it: the first writing transaction
+          // from now on is its own, and a read asked for as it completes comes before the next one.
+          const transaction = IDBDatabase.prototype.transaction;
+          const left = new Promise((resolve, reject) => {
+            IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
+              const made = transaction.call(this, names, mode, ...rest);
+              if (mode !== 'readwrite') return made;
+              IDBDatabase.prototype.transaction = transaction;
+              made.addEventListener('abort', () => reject(made.error));
+              made.addEventListener('complete', () => {
+                const files = transaction.call(this, 'FILE_DATA').objectStore('FILE_DATA');
+                const first = files.get('/data/probe-first'), second = files.get('/data/probe-second');
+                second.onsuccess = () => resolve([first.result, second.result]
+                  .map((entry) => (entry ? new TextDecoder().decode(entry.contents) : null)));
+              });
+              return made;
+            };
+          });
           FS.writeFile('/data/probe-second', `before ${round}`);
-          const asked = Module.chainkeepStoreFiles();
-          // Within the same frame as a game would, but after the store was asked for.
+          Module.chainkeepStoreFiles();
+          // Within the same frame, as a game would, but after the store was asked for.
           await Promise.resolve();
           FS.writeFile('/data/probe-first', `after ${round}`);
           FS.writeFile('/data/probe-second', `after ${round}`);
-          await Wait(() => state.stored >= asked && !state.running);
-          const db = await new Promise((resolve) => { const open = indexedDB.open('/data'); open.onsuccess = () => resolve(open.result); });
-          const Get = (key) => new Promise((resolve) => {
-            const request = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
-            request.onsuccess = () => resolve(request.result ? new TextDecoder().decode(request.result.contents) : null);
-          });
-          const files = [await Get('/data/probe-first'), await Get('/data/probe-second')];
-          db.close();
-          return files;
+          return left;
         }, round);
         // Either the folder before the later writes (first as the last round left it) or after both.
         const held = [[round ? `after ${round - 1}` : null, `before ${round}`], [`after ${round}`, `after ${round}`]];
