@@ -13,8 +13,8 @@ namespace {
 /// One page, large enough for the glyphs of many screens: a text whose glyphs lay on two pages would switch
 /// textures at each change between them. A new glyph sends only the rows that it takes. When it is full, all
 /// glyphs are dropped and those still in use are rendered again onto a new page, so that one page is held,
-/// of 2 MiB (and twice that as a texture).
-constexpr Pixels ATLAS_PAGE_SIZE{1024, 2048};
+/// of 1 MiB (and as much again as a texture).
+constexpr Pixels ATLAS_PAGE_SIZE{1024, 1024};
 /// FreeType counts in 64ths of a pixel.
 constexpr int SUBPIXELS = 64;
 /// Outline widths are rounded to this many of them.
