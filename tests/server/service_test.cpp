@@ -52,6 +52,8 @@ TEST_P(EachStore, HostileRequestsAreRefusedWithAReasonAndChangeNothing) {
       {400, "login", R"({"customId":"x"})"},
       {400, "users/signup", R"({"userName":"x","password":"short"})"},
       {403, "users/login", R"({"userName":"' OR ''='","password":""})"},
+      {400, "users/signup", R"({"userName":"a\u0000b","password":"long enough"})"},
+      {400, "users/login", R"({"userName":"a\u0000b","password":"long enough"})"},
       {400, "title/data", R"({"keys":["x' OR '1'='1"]})"},
       {400, "title/data", R"({"keys":"latestVersion"})"},
       {400, "content/url", R"({"key":"../../etc/passwd"})"},
@@ -74,10 +76,12 @@ TEST_P(EachStore, HostileRequestsAreRefusedWithAReasonAndChangeNothing) {
       {400, "objects/save", R"({"className":"Run; DROP TABLE objects","fields":{}})"},
       {400, "objects/save", R"({"className":"Run","fields":{"a":1,"b":{"c":1}}})"},
       {400, "objects/save", R"({"className":"Run","fields":{"a":[1,"2"]}})"},
+      {400, "objects/save", R"({"className":"Run","fields":{"a":"x\u0000y"}})"},
       {400, "objects/find", R"({"className":"Run","where":[],"limit":101})"},
       {400, "objects/find", find + R"([],"orderBy":"1; --"})"},
       {400, "objects/find", find + R"([{"field":"a","comparison":"= 1 OR 1 =","value":1}]})"},
       {400, "objects/find", find + "[7]}"},
+      {400, "objects/find", find + R"([{"field":"a","comparison":"equal","value":"x\u0000y"}]})"},
   };
   for (const auto& [status, call, body] : cases) {
     SCOPED_TRACE(call + " " + body.substr(0, 80));

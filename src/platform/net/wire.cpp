@@ -84,6 +84,12 @@ const std::string& Value::Text(std::size_t minBytes, std::size_t maxBytes) const
   return text;
 }
 
+const std::string& Value::PlainText(std::size_t minBytes, std::size_t maxBytes) const {
+  const std::string& text = Text(minBytes, maxBytes);
+  Require(text.find('\0') == std::string::npos, "hold no NUL");
+  return text;
+}
+
 const std::string& Value::Name() const {
   Require(IsName(Text()), "be a plain name");
   return Text();

@@ -42,6 +42,8 @@ class Value {
   std::int64_t Integer(std::int64_t min = INT64_MIN, std::int64_t max = INT64_MAX) const;
   int Int(int min = INT32_MIN, int max = INT32_MAX) const { return static_cast<int>(Integer(min, max)); }
   const std::string& Text(std::size_t minBytes = 0, std::size_t maxBytes = UNLIMITED) const;
+  /// A Text without NUL, for a database's text column, which cannot hold one in PostgreSQL.
+  const std::string& PlainText(std::size_t minBytes = 0, std::size_t maxBytes = UNLIMITED) const;
   /// A text for which IsName holds.
   const std::string& Name() const;
   std::vector<Value> Items(std::size_t maxCount = UNLIMITED) const;

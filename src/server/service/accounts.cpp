@@ -38,12 +38,12 @@ struct Credentials {
 };
 
 Credentials SignUpCredentials(const Wire::Value& body) {
-  return {body["userName"].Text(1, MAX_USER_NAME_BYTES),
+  return {body["userName"].PlainText(1, MAX_USER_NAME_BYTES),
           body["password"].Text(MIN_PASSWORD_BYTES, MAX_SECRET_BYTES)};
 }
 
 Credentials LogInCredentials(const Wire::Value& body) {
-  return {body["userName"].Text(0, MAX_USER_NAME_BYTES), body["password"].Text(0, MAX_SECRET_BYTES)};
+  return {body["userName"].PlainText(0, MAX_USER_NAME_BYTES), body["password"].Text(0, MAX_SECRET_BYTES)};
 }
 
 bool IsNameTaken(Database& db, std::string_view name) {

@@ -12,7 +12,7 @@ constexpr std::size_t MAX_TEXT_BYTES = 1024;
 constexpr std::size_t MAX_CONDITIONS = 4;
 
 Database::Parameter Scalar(const Wire::Value& value) {
-  if (value.Raw().is_string()) return value.Text(0, MAX_TEXT_BYTES);
+  if (value.Raw().is_string()) return value.PlainText(0, MAX_TEXT_BYTES);
   return value.Integer();
 }
 
