@@ -92,6 +92,26 @@ TEST_P(EachStore, HostileRequestsAreRefusedWithAReasonAndChangeNothing) {
   EXPECT_TRUE(Contents(service.Db()) == before);
 }
 
+// SQLite undoes a failed statement alone; PostgreSQL then refuses the rest of the transaction and its commit.
+TEST_P(EachStore, ACommitThatReturnsHasKeptTheTransactionAlsoAfterAFailedStatement) {
+  const auto db = Database::Open(database.Location());
+  db->RunScript("CREATE TABLE kept (a bigint PRIMARY KEY)");
+  bool committed = false;
+  {
+    Database::Transaction transaction(*db);
+    db->Run("INSERT INTO kept VALUES (1)");
+    EXPECT_THROW(db->Run("INSERT INTO kept VALUES (1)"), DatabaseError);
+    try {
+      transaction.Commit();
+      committed = true;
+    } catch (const DatabaseError&) {
+      // What PostgreSQL must do.
+    }
+  }
+  EXPECT_EQ(db->Integer("SELECT count(*) FROM kept"), committed ? 1 : 0);
+  EXPECT_EQ(committed, GetParam() == EStore::sqlite);
+}
+
 TEST(BackendService, OnlyALiveTokenOpensACallAndNoneIsStored) {
   UtcTime now{};
   BackendService service({.clock = [&] { return now; }});

@@ -195,7 +195,7 @@ Database& BackendService::Db() {
   try {
     Open();
   } catch (const DatabaseError& error) {
-    if (!error.damaged || !options.replaceDamaged) throw;
+    if (error.kind != DatabaseError::EKind::damaged || !options.replaceDamaged) throw;
     MoveAside(options.databaseFile);
     Open();
   }

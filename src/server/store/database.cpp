@@ -47,7 +47,7 @@ std::string Database::ScalarValue(int parameter, const Parameter& value) const {
                      std::holds_alternative<std::int64_t>(value) ? "bigint" : "text");
 }
 
-// The outermost transaction is the engine's to begin: each needs its own kind.
+// The outermost transaction is the engine's to begin, in the kind that it needs, and to commit.
 Database::Transaction::Transaction(Database& db) : db(db), nested(db.InTransaction()) {
   if (nested) {
     db.Run("SAVEPOINT step");
@@ -61,7 +61,11 @@ Database::Transaction::~Transaction() {
 }
 
 void Database::Transaction::Commit() {
-  db.Run(nested ? "RELEASE step" : "COMMIT");
+  if (nested) {
+    db.Run("RELEASE step");
+  } else {
+    db.Commit();
+  }
   committed = true;
 }
 

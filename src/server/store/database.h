@@ -20,13 +20,10 @@ struct DatabaseError : std::runtime_error {
     lost,      ///< The connection to the database server is broken; a new one may work.
   };
 
-  explicit DatabaseError(const std::string& what, bool damaged = false)
-      : DatabaseError(what, damaged ? EKind::damaged : EKind::failed) {}
-  DatabaseError(const std::string& what, EKind kind)
-      : std::runtime_error(what), kind(kind), damaged(kind == EKind::damaged) {}
+  explicit DatabaseError(const std::string& what, EKind kind = EKind::failed)
+      : std::runtime_error(what), kind(kind) {}
 
   EKind kind;
-  bool damaged;  ///< The kind is EKind::damaged.
 };
 
 /// One connection to the store, for one thread at a time: an SQLite file, or a PostgreSQL database. A commit
@@ -132,6 +129,8 @@ class Database {
  protected:
   virtual bool InTransaction() = 0;
   virtual void Begin() = 0;
+  /// Of the outermost transaction. Throws unless it committed.
+  virtual void Commit() = 0;
   /// Called after a failure too, when the engine may have ended the transaction by itself: never throws.
   virtual void RollBack(bool nested) noexcept = 0;
   virtual void LockSchema(bool locked) = 0;

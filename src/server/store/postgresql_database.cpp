@@ -116,7 +116,7 @@ struct Values {
   std::string signature;
 };
 
-void Refuse(const std::string& connection) {
+void RefusePassword(const std::string& connection) {
   char* failure = nullptr;
   const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(
       PQconninfoParse(connection.c_str(), &failure), PQconninfoFree);
@@ -139,7 +139,7 @@ void Refuse(const std::string& connection) {
 class PostgresqlDatabase final : public Database {
  public:
   explicit PostgresqlDatabase(const std::string& connection) : connection(nullptr, PQfinish) {
-    Refuse(connection);
+    RefusePassword(connection);
     this->connection.reset(PQconnectdb(connection.c_str()));
     if (!this->connection) throw DatabaseError("Out of memory");
     if (PQstatus(this->connection.get()) != CONNECTION_OK) {
@@ -162,7 +162,7 @@ class PostgresqlDatabase final : public Database {
     return changed;
   }
 
-  void RunScript(const char* sql) override { Check(Result(PQexec(connection.get(), sql), PQclear)); }
+  void RunScript(const char* sql) override { Check(ExecuteSimple(sql)); }
 
   void BackUp(const std::filesystem::path&) override {
     throw DatabaseError(
@@ -194,15 +194,22 @@ class PostgresqlDatabase final : public Database {
 
   void Begin() override { RunScript("BEGIN ISOLATION LEVEL READ COMMITTED"); }
 
+  // A transaction in which a statement failed ends in a rollback, which COMMIT reports as done.
+  void Commit() override {
+    const Result result = Check(ExecuteSimple("COMMIT"));
+    if (std::string_view(PQcmdStatus(result.get())) != "COMMIT")
+      throw DatabaseError("PostgreSQL rolled back a transaction in which a statement had failed");
+  }
+
   void RollBack(bool nested) noexcept override {
-    PQclear(PQexec(connection.get(), nested ? "ROLLBACK TO step; RELEASE step" : "ROLLBACK"));
+    ExecuteSimple(nested ? "ROLLBACK TO step; RELEASE step" : "ROLLBACK");
   }
 
   // Taken for the session, before the migrating transaction takes its snapshot, so that a server that waited
   // sees the tables that the first created.
   void LockSchema(bool locked) override {
     const std::string sql = fmt::format("SELECT pg_advisory_{}lock({})", locked ? "" : "un", SCHEMA_LOCK_KEY);
-    Result result(PQexec(connection.get(), sql.c_str()), PQclear);
+    Result result = ExecuteSimple(sql.c_str());
     if (locked) Check(std::move(result));
   }
 
@@ -213,8 +220,12 @@ class PostgresqlDatabase final : public Database {
     return message;
   }
 
+  /// Statements without parameters, separated by semicolons: the result of the last, or of the one that
+  /// failed.
+  Result ExecuteSimple(const char* sql) noexcept { return Result(PQexec(connection.get(), sql), PQclear); }
+
   Result Execute(std::string_view sql, const Parameters& parameters) {
-    if (parameters.empty()) return Check(Result(PQexec(connection.get(), std::string(sql).c_str()), PQclear));
+    if (parameters.empty()) return Check(ExecuteSimple(std::string(sql).c_str()));
     const Values values(parameters);
     std::string key = std::string(sql) + '\0' + values.signature;
     auto known = statements.find(key);

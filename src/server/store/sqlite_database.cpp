@@ -14,7 +14,9 @@ constexpr int BUSY_WAIT_MS = 5000;
 
 void Check(sqlite3* connection, int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  throw DatabaseError(sqlite3_errmsg(connection), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+  const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+  throw DatabaseError(sqlite3_errmsg(connection),
+                      damaged ? DatabaseError::EKind::damaged : DatabaseError::EKind::failed);
 }
 
 /// Players' private data is in the file. SQLite reports any failure when it opens it.
@@ -123,6 +125,8 @@ class SqliteDatabase final : public Database {
   // IMMEDIATE, because a read that turns into a write cannot wait for another process's write: it just
   // fails. The write lock also keeps two processes from migrating at once.
   void Begin() override { Run("BEGIN IMMEDIATE", {}); }
+
+  void Commit() override { Run("COMMIT", {}); }
 
   // This fails only if SQLite has rolled back by itself, for a DatabaseError that is now on its way up.
   void RollBack(bool nested) noexcept override {
