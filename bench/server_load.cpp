@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <barrier>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
-#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -12,7 +14,8 @@
 
 #include "platform/net/backend_call.h"
 #include "platform/net/http_transport.h"
-#include "server/http/http_server.h"
+#include "server/store/database.h"
+#include "support/server_process.h"
 
 namespace Chainkeep::Server {
 namespace {
@@ -25,23 +28,13 @@ std::filesystem::path Folder() {
          fmt::format("server-load-{}", getpid());
 }
 
-/// One server on a thread of this process, with the connections to its database that it opens.
-struct LoadedServer {
-  explicit LoadedServer(const std::string& database) : service({.databaseFile = database}) {}
-  ~LoadedServer() { server.Stop(); }
-
-  BackendService service;
-  HttpServer server{service, {.port = "0"}};
-  std::string url = "http://" + server.Address();
-  std::jthread thread{[this] { server.Run(); }};
-};
-
-/// The servers, on an SQLite file or a PostgreSQL cluster of their own that keeps its data in Folder().
+/// The `chainkeep-server` processes, as an operator runs them, on an SQLite file or on a PostgreSQL cluster
+/// of their own that keeps its data in Folder().
 struct Load {
   Load(bool onPostgresql, int serverCount) {
+    std::filesystem::create_directories(Folder());
     std::string database = Folder() / "backend.db";
     if (onPostgresql) {
-      std::filesystem::create_directories(Folder());
       cluster = Folder() / "cluster";
       if (std::system(fmt::format("'{}' start '{}' '{}'", CHAINKEEP_POSTGRESQL_SCRIPT, cluster.native(),
                                   Folder().native())
@@ -53,11 +46,14 @@ struct Load {
       Database::Open(connection)->RunScript("CREATE DATABASE load");
       database = connection.substr(0, connection.rfind("dbname=")) + "dbname=load";
     }
-    for (int i = 0; i < serverCount; ++i) servers.push_back(std::make_unique<LoadedServer>(database));
+    for (int i = 0; i < serverCount; ++i) {
+      servers.push_back(std::make_unique<ServerProcess>(database, ServerProcess::Serving()));
+      urls.push_back(servers.back()->AwaitUrl());
+    }
   }
 
   ~Load() {
-    servers.clear();
+    for (auto& server : servers) server->Stop(SIGTERM);
     if (!cluster.empty()) {
       [[maybe_unused]] const int ignored =
           std::system(fmt::format("'{}' stop '{}'", CHAINKEEP_POSTGRESQL_SCRIPT, cluster.native()).c_str());
@@ -66,7 +62,12 @@ struct Load {
   }
 
   std::filesystem::path cluster;
-  std::vector<std::unique_ptr<LoadedServer>> servers;
+  std::vector<std::unique_ptr<ServerProcess>> servers;
+  std::vector<std::string> urls;
+  /// Of every request of every connection, gathered once each has finished.
+  std::mutex mutex;
+  std::vector<std::chrono::duration<double, std::milli>> waits;
+  std::barrier<> finished{CONNECTIONS};
 };
 
 std::optional<Load> loaded;
@@ -76,10 +77,11 @@ void Start(const benchmark::State& state) { loaded.emplace(state.range(0) != 0, 
 
 void Stop(const benchmark::State&) { loaded.reset(); }
 
-/// Each thread is one player on one connection, who sends the next request when the last is answered.
+/// Each thread is one player on one connection, who sends the next request when the last is answered. The
+/// players alternate between the servers.
 void ServerLoad(benchmark::State& state, bool writes) {
-  const auto& servers = loaded->servers;
-  HttpTransport transport({.url = servers[state.thread_index() % servers.size()]->url, .lockstep = true});
+  const auto& urls = loaded->urls;
+  HttpTransport transport({.url = urls[state.thread_index() % urls.size()], .lockstep = true});
   const auto ask = [&](const HttpRequest& request) {
     transport.Send(0, request);
     return transport.Poll().at(0).response;
@@ -100,9 +102,17 @@ void ServerLoad(benchmark::State& state, bool writes) {
     if (ask(request).status != HttpResponse::OK) state.SkipWithError("a request failed");
     waits.push_back(std::chrono::steady_clock::now() - sent);
   }
-  std::ranges::sort(waits);
   state.SetItemsProcessed(state.iterations());
-  state.counters["p99_ms"] = {waits[waits.size() * 99 / 100].count(), benchmark::Counter::kAvgThreads};
+  {
+    const std::scoped_lock lock(loaded->mutex);
+    loaded->waits.insert(loaded->waits.end(), waits.begin(), waits.end());
+  }
+  loaded->finished.arrive_and_wait();
+  if (state.thread_index() == 0) {
+    auto& all = loaded->waits;
+    std::ranges::sort(all);
+    state.counters["p99_ms"] = all[all.size() * 99 / 100].count();
+  }
 }
 
 void Configure(benchmark::internal::Benchmark* benchmark) {
