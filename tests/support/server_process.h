@@ -21,6 +21,7 @@ class ServerProcess {
   std::string ReadLine();
   /// Sends the signal, unless it is 0, and waits. Returns the exit code, or -1 after death by a signal.
   int Stop(int signal);
+  pid_t Id() const { return id; }
 
  private:
   pid_t id = 0;
