@@ -84,12 +84,19 @@ add_custom_command(OUTPUT ${CHAINKEEP_SITE_DIR}/chainkeep.wasm.br
   WORKING_DIRECTORY ${CHAINKEEP_SITE_DIR})
 add_custom_target(site-compressed ALL DEPENDS ${CHAINKEEP_SITE_DIR}/chainkeep.wasm.br)
 
-# The page around the game: every file of the shell folder, as it is.
+# The page around the game: every file of the shell folder, as it is, but for the data package asked for from
+# the page's head (cmake/web_page.py).
 file(GLOB_RECURSE shell_files CONFIGURE_DEPENDS RELATIVE ${web_dir}/shell ${web_dir}/shell/*)
 set(site_files "")
 foreach(file ${shell_files})
-  add_custom_command(OUTPUT ${CHAINKEEP_SITE_DIR}/${file} DEPENDS ${web_dir}/shell/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/shell/${file} ${CHAINKEEP_SITE_DIR}/${file})
+  if(file STREQUAL "index.html")
+    add_custom_command(OUTPUT ${CHAINKEEP_SITE_DIR}/${file}
+      COMMAND python3 ${PROJECT_SOURCE_DIR}/cmake/web_page.py ${web_dir}/shell/${file} ${CHAINKEEP_SITE_DIR}/${file}
+      DEPENDS ${web_dir}/shell/${file} ${PROJECT_SOURCE_DIR}/cmake/web_page.py)
+  else()
+    add_custom_command(OUTPUT ${CHAINKEEP_SITE_DIR}/${file} DEPENDS ${web_dir}/shell/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/shell/${file} ${CHAINKEEP_SITE_DIR}/${file})
+  endif()
   list(APPEND site_files ${CHAINKEEP_SITE_DIR}/${file})
 endforeach()
 add_custom_target(site ALL DEPENDS ${site_files})

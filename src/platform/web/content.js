@@ -6,20 +6,28 @@
 // Module.onGameProgress(doneBytes, totalBytes), in bytes as written, not as sent.
 Module.chainkeepContent = { arrived: false, listing: null, done: 0, total: 0 };
 
+// The listing is asked for as the loader runs, beside the game's code; the files are made once the file system
+// is there.
+Module.chainkeepContent.asked = fetch("chainkeep-rest.json", { cache: "no-cache" }).then((response) => {
+  if (!response.ok) throw new Error(`chainkeep-rest.json: ${response.status}`);
+  return response.json();
+});
+Module.chainkeepContent.asked.catch(() => {});  // Reported in preRun.
+
 Module.preRun = [].concat(Module.preRun || [], () => {
   const content = Module.chainkeepContent;
   addRunDependency("chainkeep-rest-listing");
-  fetch("chainkeep-rest.json", { cache: "no-cache" })
-    .then((response) => {
-      if (!response.ok) throw new Error(`chainkeep-rest.json: ${response.status}`);
-      return response.json();
-    })
+  content.asked
     .then((listing) => {
       content.listing = listing;
       content.total = listing.reduce((sum, [, length]) => sum + length, 0);
+      // Each folder once: making one that is there throws, and throwing a few thousand times costs frames.
+      const folders = new Set();
       for (const [name] of listing) {
         const path = "/content/" + name;
-        FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+        const folder = path.slice(0, path.lastIndexOf("/"));
+        if (!folders.has(folder)) FS.mkdirTree(folder);
+        folders.add(folder);
         FS.writeFile(path, new Uint8Array(0));
       }
       removeRunDependency("chainkeep-rest-listing");

@@ -1,7 +1,7 @@
-// Runs before the game's main(): fills the data folder from IndexedDB, so that the game's first read of a
-// save sees what the last visit stored. Without IndexedDB (some private windows) the game plays on with
-// files that last as long as the page.
-Module.preRun = [].concat(Module.preRun || [], () => {
+// Fills the data folder from IndexedDB before the game's main(), so that the game's first read of a save sees
+// what the last visit stored. It starts as soon as the loader has run, while the game's code may still be on
+// its way. Without IndexedDB (some private windows) the game plays on with files that last as long as the page.
+Module.preInit = [].concat(Module.preInit || [], () => {
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");
   addRunDependency("chainkeep-data");

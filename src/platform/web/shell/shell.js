@@ -183,10 +183,13 @@
   /// Bytes by file, with what each is expected to come to: the wasm and the loader's data packages.
   const downloads = new Map();
 
+  /// Whether the loader has run, and so has said how many data packages it fetches.
+  let loaderRan = false;
+
   function Downloaded(name, done, total) {
-    downloads.set(name, { done, total: Math.max(total || 0, done) });
+    if (name) downloads.set(name, { done, total: Math.max(total || 0, done) });
     // Until every download has begun, the whole is not known.
-    if (downloads.size < 1 + (window.Module?.expectedDataFileDownloads ?? 0)) return;
+    if (!loaderRan || downloads.size < 1 + (window.Module?.expectedDataFileDownloads ?? 0)) return;
     let allDone = 0, allTotal = 0;
     for (const entry of downloads.values()) allDone += entry.done, allTotal += entry.total;
     if (allDone >= allTotal) SetProgress(0.98, text.starting);
@@ -219,14 +222,24 @@
     return new Response(stream, { status: response.status, statusText: response.statusText, headers });
   }
 
+  /// The game's code, fetched and compiled as it arrives, from the moment the page knows that the browser runs
+  /// WebAssembly: it is the largest file before the first frame, and it comes meanwhile the other checks, the
+  /// loader and its data package.
+  let compiled = null;
+
+  function CompileGame() {
+    compiled = fetch(GAME_WASM, { credentials: 'same-origin' }).then(async (response) => {
+      if (!response.ok) throw new Error(`${GAME_WASM}: HTTP ${response.status}`);
+      if (!response.body || !WebAssembly.compileStreaming) return WebAssembly.compile(await response.arrayBuffer());
+      return WebAssembly.compileStreaming(Counted(response, GAME_WASM, { 'Content-Type': 'application/wasm' }));
+    });
+    // Reported when the loader asks for it; a page that shows a notice instead never does.
+    compiled.catch(() => {});
+  }
+
   async function Instantiate(imports) {
-    const response = await fetch(GAME_WASM, { credentials: 'same-origin' });
-    if (!response.ok) throw new Error(`${GAME_WASM}: HTTP ${response.status}`);
-    if (!response.body || !WebAssembly.instantiateStreaming) {
-      return WebAssembly.instantiate(await response.arrayBuffer(), imports);
-    }
-    return WebAssembly.instantiateStreaming(Counted(response, GAME_WASM, { 'Content-Type': 'application/wasm' }),
-      imports);
+    const module = await compiled;
+    return { instance: await WebAssembly.instantiate(module, imports), module };
   }
 
   let stopCounting = () => {};
@@ -262,8 +275,8 @@
       print: (line) => console.log(line),
       // The game's own errors start so; the rest is for developers.
       printErr: (line) => (String(line).startsWith('error:') ? console.error : console.warn)(line),
-      // The loader's own count of its data is wrong where the server compresses: see CountDataPackages.
-      setStatus: () => {},
+      // No setStatus: the loader's own count of its data is wrong where the server compresses (see
+      // CountDataPackages), and with one the loader starts the game a timer later.
       instantiateWasm: (imports, receive) => {
         Instantiate(imports).then(({ instance, module }) => receive(instance, module), (error) => Fail(error.message));
         return {};
@@ -286,6 +299,10 @@
     const script = document.createElement('script');
     script.src = GAME_SCRIPT;
     script.async = true;
+    script.onload = () => {
+      loaderRan = true;
+      Downloaded();
+    };
     script.onerror = () => Fail(`${GAME_SCRIPT} did not load`);
     document.body.appendChild(script);
   }
@@ -331,7 +348,9 @@
   // ---- Start
 
   SetProgress(0);
-  if (!HasWebAssembly()) {
+  const canRun = HasWebAssembly();
+  if (canRun) CompileGame();
+  if (!canRun) {
     ShowNotice('no-webassembly', text.noWasmTitle, text.noWasmBody, false);
   } else if (!HasWebGl()) {
     ShowNotice('no-webgl', text.noGlTitle, text.noGlBody, false);
