@@ -164,6 +164,9 @@ void Game::Step() { windowLoop ? windowLoop->Step() : world.Step(); }
 // The browser calls once per displayed frame; the game may step more or less often than that to keep to the
 // clock. Nothing after this returns: the page's lifetime is the game's.
 void Game::Run() {
+  // A loop whose clock starts now, so that the first frame steps once and draws the logo: start-up's heavier
+  // work waits for the second (SystemManager).
+  if (windowLoop) windowLoop = std::make_unique<WindowLoop>(*display);
   emscripten_set_main_loop_arg(
       [](void* game) {
         Game& self = *static_cast<Game*>(game);

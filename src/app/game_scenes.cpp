@@ -93,6 +93,7 @@ void RegisterGameScenes(Scenes& scenes) {
   BootPlan& plan = Service<BootPlan>();
   plan.enterHome = EnterHome;
   plan.hasAllContent = HasAllContent;
+  plan.shareOfContent = ShareOfContent;
   scenes.Register("Boot", BuildBootScene);
   for (const auto& [name, build] : GAME_SCENES) {
     scenes.Register(name, build);

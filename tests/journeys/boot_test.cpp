@@ -64,17 +64,12 @@ TEST_F(StartUp, ScenesWaitUntilTheServerTimeHasComeOrFailed) {
   EXPECT_EQ(homeEntries, 1);
 }
 
-TEST_F(StartUp, TheFirstScreenWaitsForTheRestOfTheContent) {
-  bool arrived = false;
-  options.prepare = [&, shared = options.prepare](Scenes& scenes) {
+TEST_F(StartUp, TheFirstScreenComesBeforeTheRestOfTheContent) {
+  options.prepare = [shared = options.prepare](Scenes& scenes) {
     shared(scenes);
-    Service<BootPlan>().hasAllContent = [&] { return arrived; };
+    Service<BootPlan>().hasAllContent = [] { return false; };
   };
   Launch();
-  driver.Wait(10);
-  EXPECT_TRUE(driver.IsVisible("Title/Logo"));
-  EXPECT_EQ(homeEntries, 0);
-  arrived = true;
   driver.AwaitUntil([] { return SystemManager::Instance().IsBooted(); }, "the end of start-up", 10);
   EXPECT_EQ(homeEntries, 1);
 }

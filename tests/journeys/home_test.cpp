@@ -84,6 +84,36 @@ TEST_F(Home, DecliningTheTermsQuitsAndAsksAgain) {
   EXPECT_THAT(OpenLayers(), testing::Not(Contains("Tutorial")));
 }
 
+TEST_F(Home, WhatLeadsOffTheFirstScreenWaitsForTheRestOfTheContent) {
+  bool arrived = false;
+  const auto isCovered = [&] { return driver.IsVisible("Loading/Wall"); };
+  const auto awaitArrival = [&] {
+    driver.Wait(3);
+    EXPECT_TRUE(isCovered());
+    arrived = true;
+    driver.AwaitUntil([&] { return !isCovered(); }, "the loading screen to go", 3);
+  };
+  options.prepare = [&, shared = options.prepare](Scenes& scenes) {
+    shared(scenes);
+    Service<BootPlan>().hasAllContent = [&] { return arrived; };
+  };
+  // A new player reads the terms and the tutorial's offer meanwhile; the answer waits.
+  Boot();
+  EXPECT_FALSE(isCovered());
+  driver.Tap("Agree");
+  driver.Tap("CommonDialog/Yes");
+  awaitArrival();
+  driver.Tap("Home/Go");
+  AwaitMap();
+
+  // One who has played waits on the home screen, before anything leads off it.
+  arrived = false;
+  BootPastTutorials();
+  EXPECT_FALSE(driver.CanTap("Home/Go"));
+  awaitArrival();
+  EXPECT_TRUE(driver.CanTap("Home/Go"));
+}
+
 TEST_F(Home, SkippingTheTutorialGrantsWhatItWouldHave) {
   Boot();
   const SaveMainData before = Data();

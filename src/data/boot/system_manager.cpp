@@ -6,6 +6,7 @@
 #include "data/dialogs/dialog_frame.h"
 #include "data/save/save_data.h"
 #include "framework/sound/sound_manager.h"
+#include "platform/core/frame_clock.h"
 #include "platform/core/scenes.h"
 #include "platform/core/timers.h"
 #include "platform/storage/preferences.h"
@@ -32,7 +33,6 @@ std::string WhySavingFails(const StorageError& error) {
 }  // namespace
 
 void SystemManager::doAwake() {
-  Tova::SoundManager::Instance().PlayBgm("kalven_01_lose_and_home", HOME_BGM_START_TIME);
   Tova::MessageDatabase::Instance().Init(&TagProcessor::Instance());
   Spawn(*this, parts.bootAnimation.Play([this] {
     logosEnded = true;
@@ -58,7 +58,13 @@ void SystemManager::doAwake() {
     }
   });
 
-  Spawn(*this, LogIn());
+  // The first frame shows the logo as soon as the window and its picture are there; the music and the login
+  // come with the second. (In a page the backend runs in the same thread, within the frame that asks.)
+  Spawn(*this, [this]() -> Task<> {
+    co_await WaitUntil([] { return Time::Frame() > 1; });
+    Tova::SoundManager::Instance().PlayBgm("kalven_01_lose_and_home", HOME_BGM_START_TIME);
+    co_await LogIn();
+  });
 }
 
 Task<> SystemManager::TellOfSaving(std::string message, bool isFailure) {
@@ -151,7 +157,6 @@ Task<> SystemManager::LoadAsyncScene() {
   for (const std::string& name : plan.loadScens) {
     if (!scenes.IsLoaded(name)) co_await scenes.LoadAsync(name);
   }
-  if (plan.hasAllContent) co_await WaitUntil(plan.hasAllContent);
   co_await NextFrame();
   if (plan.enterHome) plan.enterHome();
   parts.bootAnimation.SetProceedFlag(true);

@@ -30,8 +30,12 @@ struct BootPlan {
   /// Shows the first screen, one frame after the last scene has loaded.
   std::function<void()> enterHome;
   /// Whether the content beyond the logos and the first screens is all there. Where the content arrives after
-  /// start (the page fetches it while the logos play), the first screen waits for it. Unset: it is there.
+  /// start (the page fetches it while the logos play), start-up goes on without it: the logos, the terms, the
+  /// lesson's offer and the home screen need none of it, and what leads off the home screen first waits for
+  /// it (AwaitAllContent). Unset: it is there.
   std::function<bool()> hasAllContent;
+  /// How much of that content has come, from 0 to 1, for the bar shown while it is awaited. Unset: none.
+  std::function<float()> shareOfContent;
   /// For developers: changes the record once it has been loaded and checked.
   std::function<void()> prepareRecord;
 };

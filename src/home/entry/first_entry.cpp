@@ -14,6 +14,7 @@
 #include "home/entry/tutorial_skip.h"
 #include "home/mode_bar/mode_select_overlay_scene_manager.h"
 #include "home/world/world_scene_manager.h"
+#include "services/loading/loading_scene_manager.h"
 #include "services/pop_up_root.h"
 #include "services/web_pages.h"
 
@@ -53,10 +54,14 @@ void SkipTutorial() {
 
 void OfferTutorial() {
   CommonDialogManager& dialog = CommonDialogManager::Instance();
+  // Either answer leads off the home screen, into content that may still be on its way.
   const auto answer = [&dialog](void (*action)()) {
     return [&dialog, action] {
-      action();
       dialog.ExitDialog();
+      Spawn(WorldSceneManager::Instance(), [action]() -> Task<> {
+        co_await AwaitAllContent();
+        action();
+      });
     };
   };
   dialog.StartYesButtonScaleAnimation();
@@ -88,11 +93,12 @@ Task<> AskFirstEntryQuestions() {
   if (!SaveData::Data().HasConfirmedTermsOfService())
     co_await ConfirmTermsOfServiceDialog::Create(PopUpRoot::Parent()).OnExitObservable();
 
-  if (NewVersionExists()) {
-    DemandUpdate();
-  } else if (!SaveData::Instance().HasTutorialFinished(ETutorial::gotoFirstDungeon)) {
-    OfferTutorial();
-  } else if (SaveData::HasContinueNormalDungeonData() || SaveData::HasContinueEveryonesTowerData()) {
+  if (NewVersionExists()) co_return DemandUpdate();
+  if (!SaveData::Instance().HasTutorialFinished(ETutorial::gotoFirstDungeon)) co_return OfferTutorial();
+
+  // Everything from here leads off the home screen, into content that may still be on its way.
+  co_await AwaitAllContent();
+  if (SaveData::HasContinueNormalDungeonData() || SaveData::HasContinueEveryonesTowerData()) {
     RunLauncher::Instance().AskToContinue();
   } else if (IsTicketLessonLeftOver()) {
     co_await PlayEndLesson(false);

@@ -11,8 +11,16 @@ namespace Chainkeep {
 bool HasAllContent() {
   return EM_ASM_INT({ return Module.chainkeepContent.arrived ? 1 : 0; }) != 0;
 }
+
+float ShareOfContent() {
+  return static_cast<float>(EM_ASM_DOUBLE({
+    const content = Module.chainkeepContent;
+    return content.arrived ? 1 : content.total > 0 ? content.done / content.total : 0;
+  }));
+}
 #else
 bool HasAllContent() { return true; }
+float ShareOfContent() { return 1; }
 #endif
 
 }  // namespace Chainkeep

@@ -6,5 +6,7 @@ namespace Chainkeep {
 /// starts with what the logos and the first screens need and fetches the rest while they show; until it has
 /// all arrived, the rest are there as empty files, so that folders list in full.
 bool HasAllContent();
+/// How much of it has come, from 0 to 1.
+float ShareOfContent();
 
 }  // namespace Chainkeep

@@ -1,5 +1,6 @@
 #include "services/loading/loading_scene_manager.h"
 
+#include "data/boot/system_manager.h"
 #include "framework/core/message_database.h"
 #include "framework/layers/layer_manager.h"
 #include "platform/core/timers.h"
@@ -27,9 +28,24 @@ void LoadingSceneManager::Exit() {
   DelayReal(static_cast<float>(left)).Subscribe(*this, [this] { Close(); });
 }
 
+void LoadingSceneManager::ShowShare(float share) { parts.bar.SetValue(share); }
+
 void LoadingSceneManager::Close() {
   onExit.Emit();
   Tova::LayerManager::Instance().Exit(LAYER_NAME);
+}
+
+Task<> AwaitAllContent() {
+  const BootPlan& plan = Service<BootPlan>();
+  if (!plan.hasAllContent || plan.hasAllContent()) co_return;
+  LoadingSceneManager& loading = LoadingSceneManager::Instance();
+  loading.Enter(0);
+  while (!plan.hasAllContent()) {
+    loading.ShowShare(plan.shareOfContent ? plan.shareOfContent() : 0);
+    co_await NextFrame();
+  }
+  loading.ShowShare(1);
+  loading.Exit();
 }
 
 }  // namespace Chainkeep

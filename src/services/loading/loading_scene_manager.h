@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/core/singleton.h"
+#include "platform/core/task.h"
 
 namespace Chainkeep {
 
@@ -28,6 +29,8 @@ class LoadingSceneManager final : public Tova::SingletonComponent<LoadingSceneMa
   void Enter(float minSeconds, EType type = EType::loading);
   /// Closes it as soon as the least time, in real seconds, is over.
   void Exit();
+  /// Shows on the bar how much of what is awaited has come, from 0 to 1.
+  void ShowShare(float share);
   /// Emits as it begins to close.
   const Stream<>& OnExit() const { return onExit; }
 
@@ -41,5 +44,9 @@ class LoadingSceneManager final : public Tova::SingletonComponent<LoadingSceneMa
 };
 
 void BuildLoadingScene(Node& scene);
+
+/// Returns once every file of the content is there (BootPlan::hasAllContent), at once where it is; until then
+/// the loading overlay covers the screen, its bar showing how much has come.
+Task<> AwaitAllContent();
 
 }  // namespace Chainkeep
