@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
-#include "battle/engine/enemies/summon_utils.h"
 #include "battle/screen/battle_scene_manager.h"
 #include "data/boot/system_manager.h"
 #include "data/decks/deck_database.h"
 #include "data/save/save_data.h"
+#include "devtools/measured_runs/measured_runs.h"
 #include "devtools/sample_battle/sample_battle.h"
 #include "platform/graphics/drawable.h"
 #include "platform/sdl/display.h"
@@ -31,22 +31,11 @@ struct AutoPlayedGame {
   Game game{{.headless = true, .prepareRecord = SkipTutorials}};
 };
 
-/// Forty fighters with auras who never fall. Neither side sends any more.
+/// Forty fighters with auras who never fall, as the page's Brawl has them.
 void StartBrawl(World& world) {
-  using enum EFighterKind;
-  constexpr std::array KINDS{knight1, archer1,    mage1,  spear1,  healer1,
-                             kendo1,  jellyfish1, onion1, farmer1, ninja0};
-  constexpr float ENDLESS_HP = 1e8f;
   Battle& battle = BattleSceneManager::Instance().GetBattle();
   while (!battle.IsRunning()) world.Step();
-  for (BattleLeader* side : {&battle.Player(), &battle.Enemy()}) {
-    side->ChangeAI(nullptr);
-    side->SetImmortal(true);
-    for (int i = 0; i < 20; ++i) {
-      AIUtils::Summon(KINDS[i % KINDS.size()], 3, {}, i % Field::MAX_LANES, i % 4, *side)
-          .IncreaseMaxHP(ENDLESS_HP);
-    }
-  }
+  SummonBrawl(battle);
   world.Run(25);
 }
 

@@ -5,6 +5,7 @@
 #include "devtools/checkers/checkers.h"
 #include "devtools/debug_layer/debug_scene_manager.h"
 #include "devtools/gallery/gallery.h"
+#include "devtools/measured_runs/measured_runs.h"
 #include "devtools/sample_battle/sample_battle.h"
 #include "devtools/sample_rooms/sample_rooms.h"
 #include "devtools/simulators/simulator_scenes.h"
@@ -26,6 +27,7 @@ void RegisterDeveloperScenes(Scenes& scenes) {
   RegisterBackendTestScenes(scenes);
   RegisterTowerTestScenes(scenes);
   RegisterSampleBattles(scenes);
+  RegisterMeasuredRuns(scenes);
   RegisterSampleRooms(scenes);
   RegisterVisualTestScenes(scenes);
 }

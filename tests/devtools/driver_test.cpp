@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "devtools/driver/script.h"
+#include "devtools/driver/task_driver.h"
 #include "devtools/gallery/gallery.h"
 #include "platform/graphics/screen.h"
 #include "support/world_test.h"
@@ -27,6 +28,22 @@ class DriverTest : public WorldTest {
       return error.what();
     }
     return output.str();
+  }
+
+  /// Steps the world until the task ends, as the page's frames would; its error, if any.
+  std::string RunTask(Task<> task) {
+    std::optional<std::string> outcome;
+    const auto watch = [](Task<> task, std::optional<std::string>* outcome) -> Task<> {
+      try {
+        co_await task;
+        *outcome = "";
+      } catch (const DriverError& error) {
+        *outcome = error.what();
+      }
+    };
+    const Task<> watched = watch(std::move(task), &outcome);
+    driver.AwaitUntil([&] { return outcome.has_value(); }, "the task", 60);
+    return *outcome;
   }
 
   Driver driver;
@@ -66,6 +83,24 @@ TEST_F(DriverTest, ATapScrollsToItsTargetAndWaitsForItToBeUncovered) {
 
   driver.Tap("Quest5/Claim");
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DriverTest, ATaskTapsOnceItsTargetIsUncoveredAndFailsWithTheScreen) {
+  int clicks = 0;
+  driver.Find("Popup").Require<Button>().Clicked().Subscribe(world, [&] { ++clicks; });
+  Node& cover = AddBackdrop(driver.Find("Screen"));
+  DelayedCall(cover, 1, [&] { cover.Destroy(); });
+  EXPECT_EQ(RunTask([]() -> Task<> {
+              co_await TaskDriver::Tap("Popup");
+              co_await TaskDriver::Await("Reward/Yes");
+            }()),
+            "");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(TaskDriver::CanTap("Reward/Yes"));
+
+  EXPECT_THAT(RunTask(TaskDriver::Await("Slider", 1)),
+              HasSubstr("waited 1 s in vain for Slider\nOn screen:\n"));
+  EXPECT_THAT(RunTask(TaskDriver::Tap("Popup")), HasSubstr("Popup takes no touches"));
 }
 
 TEST_F(DriverTest, SliderToggleAndDropdownTakeValues) {

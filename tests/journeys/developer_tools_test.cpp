@@ -6,6 +6,7 @@
 #include "dungeon/run/dungeon_manager.h"
 #include "journeys/journey_test.h"
 #include "journeys/shell.h"
+#include "platform/core/log.h"
 #include "platform/core/scenes.h"
 #include "platform/ui/slider.h"
 
@@ -49,6 +50,25 @@ TEST_F(DeveloperTools, EverySceneOpensWithNoErrorLine) {
     driver.Wait(8);
     EXPECT_THAT(driver.Tree(), testing::AllOf(Not(testing::IsEmpty()), Not(HasSubstr("[overflows]"))));
   }
+}
+
+TEST_F(DeveloperTools, TheBenchmarksBrawlKeepsItsFortyFightersFighting) {
+  std::vector<std::string> lines;
+  const Log::Capture capture([&](ELogLevel level, std::string_view line) {
+    if (level != ELogLevel::info) return false;
+    lines.emplace_back(line);
+    return true;
+  });
+  const ExpectedError noFileYet("Load failed!!!");
+  options.scene = "Brawl";
+  Launch();
+  driver.AwaitUntil([&] { return !lines.empty() && lines.back().starts_with("Brawl:"); }, "the brawl");
+  // The auto-player sends more beside them.
+  Battle& battle = BattleSceneManager::Instance().GetBattle();
+  EXPECT_GE(battle.FighterManager().Fighters().size(), 40u);
+  driver.Wait(30);
+  EXPECT_TRUE(battle.IsRunning());
+  EXPECT_GE(battle.FighterManager().Fighters().size(), 40u);
 }
 
 TEST_F(DeveloperTools, TheDebugLayerGivesShiftsAndFakes) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/task.h"
+
+namespace Chainkeep {
+
+class Battle;
+class Scenes;
+
+// What the benchmarks play: the desktop's by stepping the game until each task ends, the page's as scenes.
+// The tasks play a booted game as a player would, through TaskDriver.
+
+/// Forty fighters with auras who never fall, twenty a side, on a battle that is running. Neither side sends
+/// any more.
+void SummonBrawl(Battle& battle);
+/// Each home tab, from the store to the offering, and back to the world.
+Task<> VisitTabs();
+/// A run of the first dungeon from its first relic to the boss, by the way with the fewest events. The
+/// auto-player fights (the save's AutoBattle must be on), each battle is decided after 20 s, rewards are the
+/// first offer and rests heal; an event is declined, or its first chest taken. Ends back on the world tab.
+Task<> PlayFirstDungeon();
+
+/// "Brawl" boots, starts a sample battle that the auto-player plays and summons the brawl into it.
+/// "DungeonRun" boots, visits the tabs, plays the first dungeon and visits the tabs again. Each then logs a
+/// line that starts with its name, and stays. Both boot with the auto-player on, over what the command line
+/// prepares (--wealthy for the dungeon, as the desktop's benchmark plays it) or else past every tutorial.
+void RegisterMeasuredRuns(Scenes& scenes);
+
+}  // namespace Chainkeep
