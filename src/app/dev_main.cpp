@@ -35,6 +35,12 @@ void Run(CommandLine line) {
     Service<DeveloperOptions>() = options;
     RegisterDeveloperScenes(scenes);
   };
+#ifdef __EMSCRIPTEN__
+  // The browser calls the game once a frame after main has returned, so a script that steps the game itself
+  // cannot run: a scene plays in the game's own frames instead.
+  if (!line.script.empty()) throw std::runtime_error("--script needs the desktop's chainkeep-dev");
+  (new Game(line.game))->Run();
+#else
   Game game(line.game);
   if (line.script.empty()) {
     game.Run();
@@ -44,6 +50,7 @@ void Run(CommandLine line) {
   Driver driver([&] { game.Step(); });
   RunScript(driver, readsFile ? file : std::cin, std::cout, std::bind_front(&Game::SaveScreenshot, &game));
   game.Quit();
+#endif
 }
 
 }  // namespace
