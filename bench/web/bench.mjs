@@ -1,31 +1,30 @@
 // The web game's benchmarks, in a phone's headless Chromium (390 × 844, pixel ratio 3, touch), served by
 // chainkeep-server --web as players get it: the bytes before the first logo and in all, the time to the first
 // logo against an empty SDL and GL page, the busy battle frame with the CPU throttled four times, and the page's
-// memory after play. They are benchmarks: nothing fails when a figure misses its budget.
-//   node bench/web/bench.mjs --site DIR --empty DIR [--server PROGRAM] [--launches N] [--only NAME,...]
-//     [--seconds S] [--throttle N] [--battle-args JSON]
-// --battle-args opens the battle with those program arguments (a developer build's scene, as a JSON array)
-// instead of playing into the first lesson by touch.
+// memory after a dungeon. They are benchmarks: nothing fails when a figure misses its budget.
+//   node bench/web/bench.mjs --site DIR --dev-site DIR --empty DIR [--server PROGRAM] [--launches N]
+//     [--only NAME,...] [--seconds S] [--throttle N]
+// The first two measure the player's build (--site). The battle and the memory need the developer build
+// (--dev-site, scripts/web --dev): its scenes Brawl and DungeonRun play in the page's own frames.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { request } from 'node:http';
 import { loadavg, tmpdir } from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { FIRST_LESSON, FIRST_STEPS, Play } from '../../tests/web/journey.mjs';
 import { LaunchChromium, Phone, PHONE, ROOT } from '../../tests/web/phone.mjs';
 import { ServeWithBackend } from '../../tests/web/serve.mjs';
 
 const { values: options } = parseArgs({
   options: {
     site: { type: 'string', default: path.join(ROOT, 'build-web/site') },
+    'dev-site': { type: 'string', default: path.join(ROOT, 'build-web/dev-site') },
     empty: { type: 'string', default: path.join(ROOT, 'build-web/bench/empty-site') },
     server: { type: 'string', default: process.env.CHAINKEEP_SERVER ?? path.join(ROOT, 'build/bin/chainkeep-server') },
     launches: { type: 'string', default: '5' },
     only: { type: 'string', default: 'WebDownload,WebFirstFrame,WebBattleFrame,WebMemory' },
-    // Seconds of battle frames measured, at least: the lesson, then cards summoned until then.
+    // Seconds of battle frames measured.
     seconds: { type: 'string', default: '120' },
-    'battle-args': { type: 'string' },
     throttle: { type: 'string', default: '4' },
   },
 });
@@ -34,9 +33,10 @@ const MIB = 1024 * 1024, MB = 1e6;
 /// A phone's CPU against this machine's: 4 as the budget takes it.
 const THROTTLE = Number(options.throttle);
 const OUTPUT = path.join(ROOT, 'build/web-bench');
-/// The battle's hand and lanes in canvas units, as tests/web/journey.mjs drags between them.
-const HAND = [[-156, -442], [0, -442], [156, -442]];
-const LANES = [[-180, 180], [0, 180], [180, 180]];
+/// The developer build's scenes (src/devtools/measured_runs), as the desktop's BattleFrame and PeakMemory play
+/// them, and the line that each logs once it is there.
+const BRAWL = { programArguments: ['--scene', 'Brawl'], line: 'Brawl:' };
+const DUNGEON_RUN = { programArguments: ['--wealthy', '--scene', 'DungeonRun'], line: 'DungeonRun:' };
 
 /// Runs in the page before its own scripts: notes when the game says that it draws, the frames' times, and the
 /// game's WebAssembly memory, without changing what the page does.
@@ -274,53 +274,62 @@ async function FirstFrame(browser, game, empty) {
     Object.entries(ends).map(([file, at]) => `${file} ${(Median(at) / 1000).toFixed(2)} s`).join(', '));
 }
 
-/// The first lesson's battle, played by touch with the CPU throttled: the rAF deltas while it plays; then the
-/// page's memory.
-async function BattleAndMemory(browser, game) {
-  const programArguments = options['battle-args'] && JSON.parse(options['battle-args']);
-  const phone = await NewPhone(browser, game.url, 'battle', programArguments);
+/// Waits until the game has logged a line that starts with `line`; throws on an error line or a notice.
+async function AwaitLine(phone, line, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    if (phone.log.some((entry) => entry.replace(/^\w+: /, '').startsWith(line))) return;
+    if (phone.errors.length) throw new Error(`the game failed: ${phone.errors.join('; ')}`);
+    const state = await phone.State();
+    if (state.state === 'notice') throw new Error(`the page shows a notice: ${JSON.stringify(state)}`);
+    if (Date.now() > deadline) throw new Error(`no line ${line} within ${seconds} s`);
+    await phone.page.waitForTimeout(250);
+  }
+}
+
+/// The developer build's brawl of forty fighters, with the CPU throttled: the rAF deltas and the game's own frame
+/// callbacks.
+async function BattleFrame(browser, devSite) {
+  const phone = await NewPhone(browser, devSite.url, 'battle', BRAWL.programArguments);
   try {
     await AwaitReady(phone);
-    await phone.Shot('logo');
-    let reached = programArguments ? `the battle of ${programArguments.join(' ')}` : 'the first lesson\'s battle';
-    try {
-      if (!programArguments) await Play(phone, FIRST_STEPS);
-    } catch (error) {
-      reached = `the start only, as the way to the first battle stalled (${error.message})`;
-    }
+    await AwaitLine(phone, BRAWL.line, 300);
+    // As the desktop's BattleFrame, which starts 25 frames after the summons.
+    await phone.page.waitForTimeout(1000);
+    await phone.Shot('brawl');
     await phone.cdp.send('Emulation.setCPUThrottlingRate', { rate: THROTTLE });
     await phone.page.evaluate(() => window.chainkeepBench.Record());
-    let stalled = '';
     const start = Date.now();
-    try {
-      // The lesson's waits are for an unthrottled page.
-      // Without its screenshots, which would cost the frames measured.
-      if (!programArguments) await Play(phone, FIRST_LESSON.map(({ shot, ...step }) => ({ ...step, wait: step.wait * 2 })));
-    } catch (error) {
-      stalled = `; the lesson stalled: ${error.message}`;
-    }
-    // Then every card that comes, into the lanes in turn, for a fuller field.
-    for (let card = 0; Date.now() - start < Number(options.seconds) * 1000; ++card) {
-      if (programArguments) {
-        await phone.page.waitForTimeout(1000);
-        continue;
-      }
-      await phone.Drag(HAND[card % HAND.length], LANES[(card + 1) % LANES.length]);
-      await phone.page.waitForTimeout(1500);
-    }
+    await phone.page.waitForTimeout(Number(options.seconds) * 1000);
     const { frames, work } = await phone.page.evaluate(() => {
       window.chainkeepBench.recording = false;
       return { frames: window.chainkeepBench.frames, work: window.chainkeepBench.work };
     });
+    const seconds = (Date.now() - start) / 1000;
     await phone.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-    await phone.Shot('battle-end', { minColours: 2 });
-    if (ONLY.has('WebBattleFrame')) {
-      Row('WebBattleFrame', `p99_ms=${Percentile(frames, 0.99).toFixed(1)} median_ms=${Median(frames).toFixed(1)} ` +
-        `frames=${frames.length} callback_p99_ms=${Percentile(work, 0.99).toFixed(1)} callback_median_ms=${Median(work).toFixed(1)}`,
-      `p99 33 ms at 4 × CPU throttle; here ${THROTTLE} ×`,
-      `rAF deltas over ${((Date.now() - start) / 1000).toFixed(0)} s of ${reached}${programArguments ? '' : ', played by touch'}${stalled}`);
-    }
-    if (ONLY.has('WebMemory')) Row('WebMemory', await Memory(phone), '256 MiB', `after ${reached}`);
+    await phone.Shot('brawl-end');
+    if (phone.errors.length) throw new Error(`the game failed: ${phone.errors.join('; ')}`);
+    Row('WebBattleFrame', `p99_ms=${Percentile(frames, 0.99).toFixed(1)} median_ms=${Median(frames).toFixed(1)} ` +
+      `frames=${frames.length} callback_p99_ms=${Percentile(work, 0.99).toFixed(1)} callback_median_ms=${Median(work).toFixed(1)}`,
+    `p99 33 ms at 4 × CPU throttle; here ${THROTTLE} ×`,
+    `rAF deltas over ${seconds.toFixed(0)} s of the busy battle (scene Brawl of the developer build: forty fighters with auras who never fall)`);
+  } finally {
+    await phone.Close();
+  }
+}
+
+/// The developer build's run of the first dungeon by the auto-player, then the page's memory.
+async function MemoryAfterDungeon(browser, devSite) {
+  const phone = await NewPhone(browser, devSite.url, 'dungeon', DUNGEON_RUN.programArguments);
+  try {
+    await AwaitReady(phone);
+    const start = Date.now();
+    await AwaitLine(phone, DUNGEON_RUN.line, 3600);
+    const minutes = (Date.now() - start) / 60000;
+    await phone.Shot('after-dungeon');
+    Row('WebMemory', await Memory(phone), '256 MiB',
+      `after the first dungeon, played to its end by the auto-player in ${minutes.toFixed(1)} min, and the home tabs ` +
+      '(scene DungeonRun of the developer build)');
   } finally {
     await phone.Close();
   }
@@ -385,12 +394,16 @@ const Serve = async (folder, name) => {
 try {
   console.log(`Web benchmarks in headless Chromium at ${PHONE.width} × ${PHONE.height}, pixel ratio ${PHONE.deviceScaleFactor}, ` +
     `served by ${path.relative(ROOT, options.server)} --web; uptime: ${execFileSync('uptime', { encoding: 'utf8' }).trim()}`);
-  const game = await Serve(options.site, 'game');
-  if (ONLY.has('WebDownload')) await Download(browser, game);
-  if (ONLY.has('WebFirstFrame')) {
-    await FirstFrame(browser, game, await Serve(options.empty, 'empty'));
+  if (ONLY.has('WebDownload') || ONLY.has('WebFirstFrame')) {
+    const game = await Serve(options.site, 'game');
+    if (ONLY.has('WebDownload')) await Download(browser, game);
+    if (ONLY.has('WebFirstFrame')) await FirstFrame(browser, game, await Serve(options.empty, 'empty'));
   }
-  if (ONLY.has('WebBattleFrame') || ONLY.has('WebMemory')) await BattleAndMemory(browser, game);
+  if (ONLY.has('WebBattleFrame') || ONLY.has('WebMemory')) {
+    const devSite = await Serve(options['dev-site'], 'dev');
+    if (ONLY.has('WebBattleFrame')) await BattleFrame(browser, devSite);
+    if (ONLY.has('WebMemory')) await MemoryAfterDungeon(browser, devSite);
+  }
 } finally {
   await browser.close();
   for (const server of servers) await server.close();

@@ -20,7 +20,7 @@ Task<> VisitTabs();
 /// first offer and rests heal; an event is declined, or its first chest taken. Ends back on the world tab.
 Task<> PlayFirstDungeon();
 
-/// "Brawl" boots, starts a sample battle that the auto-player plays and summons the brawl into it.
+/// "Brawl" boots, starts a sample battle and summons the brawl into it.
 /// "DungeonRun" boots, visits the tabs, plays the first dungeon and visits the tabs again. Each then logs a
 /// line that starts with its name, and stays. Both boot with the auto-player on, over what the command line
 /// prepares (--wealthy for the dungeon, as the desktop's benchmark plays it) or else past every tutorial.
