@@ -63,12 +63,15 @@ TEST_F(DeveloperTools, TheBenchmarksBrawlKeepsItsFortyFightersFighting) {
   options.scene = "Brawl";
   Launch();
   driver.AwaitUntil([&] { return !lines.empty() && lines.back().starts_with("Brawl:"); }, "the brawl");
-  // The auto-player sends more beside them.
+  // Twenty a side, beside the cannons; none falls.
   Battle& battle = BattleSceneManager::Instance().GetBattle();
-  EXPECT_GE(battle.FighterManager().Fighters().size(), 40u);
+  const BattleFighterManager& fighters = battle.FighterManager();
+  EXPECT_EQ(fighters.CountEnemyWithoutCannon(), 20);
+  EXPECT_EQ(fighters.Fighters().size(), static_cast<size_t>(2 * fighters.CountEnemy()));
   driver.Wait(30);
   EXPECT_TRUE(battle.IsRunning());
-  EXPECT_GE(battle.FighterManager().Fighters().size(), 40u);
+  EXPECT_GE(fighters.CountEnemyWithoutCannon(), 20);
+  EXPECT_GE(fighters.Fighters().size(), 48u);
 }
 
 TEST_F(DeveloperTools, TheDebugLayerGivesShiftsAndFakes) {

@@ -10,8 +10,8 @@ class Scenes;
 // What the benchmarks play: the desktop's by stepping the game until each task ends, the page's as scenes.
 // The tasks play a booted game as a player would, through TaskDriver.
 
-/// Forty fighters with auras who never fall, twenty a side, on a battle that is running. Neither side sends
-/// any more.
+/// Forty fighters with auras who never fall, twenty a side, on a battle that is running. Both leaders lose
+/// their AI and cannot fall either.
 void SummonBrawl(Battle& battle);
 /// Each home tab, from the store to the offering, and back to the world.
 Task<> VisitTabs();
