@@ -198,6 +198,15 @@ describe('the web game on a phone', () => {
         }
         assert.equal(outside, 0, `${name}: only the page's background is drawn in the insets`);
         assert.ok(inside.size >= 12, `${name}: the game is drawn inside the safe area`);
+        if (width > height) {
+          // Letterboxed: the bars beside the game are the page's background too.
+          const y = Math.round((safe.y + safe.height / 2) * scale);
+          for (const x of [safe.x * scale + 1, (safe.x + safe.width) * scale - 2]) {
+            const at = (y * picture.width + x) * picture.channels, pixel = [...picture.pixels.subarray(at, at + 3)];
+            assert.ok(pixel.every((value, channel) => Math.abs(value - BACKGROUND[channel]) <= 2),
+              `${name}: the bar at ${x}, ${y} is the page's background: ${pixel}`);
+          }
+        }
       }
       phone.CheckConsole();
     } finally {

@@ -85,8 +85,6 @@ Node& Driver::Resolve(const Target& target, float limit) {
 Vec2 Driver::AwaitTouchPoint(const Target& target) {
   if (const auto* point = std::get_if<Vec2>(&target)) return *point;
 
-  // What bobs or pulses for ever is still slow enough to hit.
-  constexpr float RESTING_UNITS_PER_FRAME = 4;
   const Handle<Node> node = Resolve(target, PATIENCE);
   const std::string path = node->Path();
   std::optional<Vec2> point;
@@ -94,7 +92,7 @@ Vec2 Driver::AwaitTouchPoint(const Target& target) {
     if (!node) Fail(path + " was destroyed before it could be touched");
     ScrollIntoView(*node);
     const auto before = std::exchange(point, ScreenQuery::FindTouchPoint(*node));
-    return before && point && glm::distance(*before, *point) <= RESTING_UNITS_PER_FRAME;
+    return IsAtRest(before, point);
   };
   StepUntil(atRest, PATIENCE);
   if (point) return *point;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include <glm/geometric.hpp>
 
 #include "platform/core/node.h"
 #include "platform/ui/input.h"
@@ -24,6 +27,13 @@ class Driver {
  public:
   /// In seconds of game time.
   static constexpr float PATIENCE = 3, AWAIT_LIMIT = 30;
+
+  /// Whether a touch point seen in two frames in a row has come to rest: what bobs or pulses for ever still
+  /// moves slowly enough to hit, up to 4 canvas units a frame.
+  static bool IsAtRest(const std::optional<Vec2>& before, const std::optional<Vec2>& now) {
+    constexpr float RESTING_UNITS_PER_FRAME = 4;
+    return before && now && glm::distance(*before, *now) <= RESTING_UNITS_PER_FRAME;
+  }
 
   /// A path, a node, or a point in canvas units from the screen's centre.
   struct Target : std::variant<std::string, Handle<Node>, Vec2> {

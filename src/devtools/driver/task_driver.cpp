@@ -38,15 +38,13 @@ Task<> TaskDriver::Await(std::string path, float limit) {
 }
 
 Task<> TaskDriver::Tap(std::string path) {
-  // What bobs or pulses for ever is still slow enough to hit, as the driver takes it.
-  constexpr float RESTING_UNITS_PER_FRAME = 4;
   co_await Await(path, Driver::PATIENCE);
   const Handle<Node> node(*ScreenQuery::FindVisible(path).front());
   std::optional<Vec2> point, before;
   for (int framesLeft = FramesIn(Driver::PATIENCE);; --framesLeft) {
     if (!node) Fail(path + " was destroyed before it could be touched");
     before = std::exchange(point, ScreenQuery::FindTouchPoint(*node));
-    if (before && point && glm::distance(*before, *point) <= RESTING_UNITS_PER_FRAME) break;
+    if (Driver::IsAtRest(before, point)) break;
     if (framesLeft <= 0) Fail(path + " takes no touches, or does not come to rest");
     co_await NextFrame();
   }

@@ -175,7 +175,7 @@ Renderer::Renderer()
   DescribeAttribute(EAttribute::uv, 2, GL_FLOAT, offsetof(PackedVertex, uv));
   DescribeAttribute(EAttribute::color, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glClearColor(0, 0, 0, 1);
+  glClearColor(LETTERBOX.r, LETTERBOX.g, LETTERBOX.b, 1);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }

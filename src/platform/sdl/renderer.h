@@ -17,7 +17,11 @@ class Renderer {
  public:
   Renderer();
 
-  /// Draws into that part of the window, with black around it.
+  /// What shows around the canvas in a window of another shape: the night of the boot screen, as the web
+  /// page's own background (shell.css), so that the bars and the page's insets are one colour.
+  static constexpr Color LETTERBOX = Color::Hex(0x1c1029);
+
+  /// Draws into that part of the window, with the letterbox around it.
   void Draw(const DrawList& list, Pixels offset, Pixels size);
   /// Into a picture that the renderer keeps and draws over in the next call.
   const Bitmap& DrawToBitmap(const DrawList& list, Pixels size);
