@@ -156,6 +156,8 @@ describe('the web game on a phone', () => {
       ];
       for (const [index, { name, width, height, insets }] of cases.entries()) {
         await phone.page.setViewportSize({ width, height });
+        // Turned, the insets change once the game has followed the new size, as some phones report them.
+        if (index > 0) await phone.page.waitForTimeout(1500);
         await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
         const safe = { x: insets.left, y: insets.top, width: width - insets.left - insets.right, height: height - insets.top - insets.bottom };
         if (index === 0) {

@@ -296,6 +296,12 @@
       onGameError: (message) => Fail(message),
       onAbort: (what) => Fail(what === undefined ? '' : String(what)),
     };
+    // SDL sizes the canvas's pixels on the window's resizes alone, but the canvas's box also changes without one:
+    // a phone may report the safe area's new insets a moment after it has turned. Each change of the box is told
+    // as a resize.
+    if ('ResizeObserver' in window) {
+      new ResizeObserver(() => window.dispatchEvent(new Event('resize'))).observe($('canvas'));
+    }
     const script = document.createElement('script');
     script.src = GAME_SCRIPT;
     script.async = true;
