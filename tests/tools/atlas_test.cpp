@@ -61,6 +61,21 @@ TEST_F(Atlas, PutsEachPictureOnAPageOfItsOwnWhenAskedTo) {
   EXPECT_EQ(atlas["sprites"]["b"]["page"], 1);
 }
 
+TEST_F(Atlas, SharesPagesOnlyWithinAPageGroup) {
+  const auto square = R"(<rect width="5" height="5"/>)";
+  Draw("plain", R"(width="9" height="9")", square);
+  Draw("hud0", R"(width="9" height="9" data-page="hud")", square);
+  Draw("hud1", R"(width="9" height="9" data-page="hud")", square);
+  Draw("store", R"(width="9" height="9" data-page="store")", square);
+  const json atlas = Build();
+  const json& sprites = atlas["sprites"];
+  EXPECT_EQ(atlas["pages"].size(), 3U);
+  EXPECT_EQ(sprites["plain"]["page"], 0);
+  EXPECT_EQ(sprites["hud0"]["page"], sprites["hud1"]["page"]);
+  EXPECT_NE(sprites["hud0"]["page"], sprites["store"]["page"]);
+  EXPECT_NE(sprites["store"]["page"], 0);
+}
+
 TEST_F(Atlas, AChangedSharedPartIsNotServedFromTheCache) {
   Draw("bar", R"(width="40" height="40")", R"(<use href="_parts.svg#bar"/>)");
   for (const int width : {10, 20}) {

@@ -1,5 +1,8 @@
 #include "atlas/atlas.h"
 
+#include <map>
+#include <ranges>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -38,14 +41,22 @@ Sprite RenderSprite(const Picture& picture, const RenderCache& cache, EPages pag
   return {picture, std::move(image), area, pages == EPages::shared};
 }
 
+/// The shared pages of each page group, the folder's own first, then the large pictures alone.
 std::vector<PageLayout> LayOut(const std::vector<Sprite>& sprites) {
-  std::vector<Box> shared;
+  std::map<std::string, std::vector<Box>> shared;
   std::vector<Box> alone;
   for (size_t id = 0; const Sprite& sprite : sprites) {
     const Box box{id++, sprite.area.w + 2 * sprite.Margin(), sprite.area.h + 2 * sprite.Margin()};
-    (sprite.SharesPage() ? shared : alone).push_back(box);
+    if (sprite.SharesPage()) {
+      shared[sprite.picture.pageGroup].push_back(box);
+    } else {
+      alone.push_back(box);
+    }
   }
-  std::vector<PageLayout> pages = Pack(shared);
+  std::vector<PageLayout> pages;
+  for (std::vector<Box>& group : std::views::values(shared)) {
+    std::ranges::move(Pack(std::move(group)), std::back_inserter(pages));
+  }
   for (const Box& box : alone) pages.push_back({box.width, box.height, {box}});
   return pages;
 }

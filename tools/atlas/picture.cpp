@@ -1,6 +1,7 @@
 #include "atlas/picture.h"
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <set>
 #include <span>
@@ -17,14 +18,22 @@ namespace {
   throw std::runtime_error(fmt::format("{}: {}", file.string(), fault));
 }
 
-/// Leaves `numbers` alone if the root has no such attribute.
-void ReadAttribute(const Picture& picture, const std::string& name, std::span<double> numbers) {
+/// The value of the root's attribute, if it has one.
+std::optional<std::string> ReadAttribute(const Picture& picture, const std::string& name) {
   const std::string& text = picture.sources;
   const size_t start = std::min(text.find("<svg"), text.size());
   const std::string root = text.substr(start, text.find('>', start) - start);
   std::smatch match;
-  if (!std::regex_search(root, match, std::regex("\\s" + name + R"(\s*=\s*["']([^"']*))"))) return;
-  std::istringstream value(match[1]);
+  const std::regex attribute("\\s" + name + R"(\s*=\s*["']([^"']*))");
+  if (!std::regex_search(root, match, attribute)) return std::nullopt;
+  return match[1];
+}
+
+/// Leaves `numbers` alone if the root has no such attribute.
+void ReadAttribute(const Picture& picture, const std::string& name, std::span<double> numbers) {
+  const std::optional<std::string> text = ReadAttribute(picture, name);
+  if (!text) return;
+  std::istringstream value(*text);
   for (double& number : numbers) {
     if (!(value >> number)) Reject(picture.file, fmt::format("{} needs {} number(s)", name, numbers.size()));
   }
@@ -58,6 +67,7 @@ Picture::Picture(fs::path svg) : file(std::move(svg)) {
   ReadAttribute(*this, "data-border", border);
   ReadAttribute(*this, "data-scale", {&scale, 1});
   ReadAttribute(*this, "data-tile", {&tile, 1});
+  pageGroup = ReadAttribute(*this, "data-page").value_or("");
   if (std::min({size[0], size[1], scale}) <= 0) Reject(file, "needs a positive width, height and scale");
   trimmed = tile == 0 && border == decltype(border){};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "atlas/image.h"
@@ -24,6 +25,9 @@ struct Picture {
   std::array<double, 4> border{};         ///< Left, top, right and bottom, in canvas units.
   double scale = 1;                       ///< Pixels per unit.
   bool trimmed = true;                    ///< Sliced and tiled sprites need their transparent margins.
+  /// Pictures that name one group share pages with none of another, so that a screen which draws from one
+  /// group loads none of the rest. None names the folder's own group.
+  std::string pageGroup;
 };
 
 /// The pictures directly in `folder`, by name, without the shared parts.

@@ -1,6 +1,7 @@
 #include "dungeon/map/stage_select_background_controller.h"
 
 #include "platform/storage/enum_name.h"
+#include "platform/ui/backdrop.h"
 #include "theme/kit.h"
 
 namespace Chainkeep {
@@ -48,6 +49,9 @@ std::string ZoneSprite(int zone, std::string_view name) {
 void StageSelectBackgroundController::Set(const MapPlan& plan, int zone) {
   if (land) land->Destroy();
   land = GetNode().AddChild("Land");
+  // The bands, which lie edge to edge over all of it.
+  const float top = plan.RoomPosition(0, plan.NumFloors()).y + LAND_OVERHANG;
+  land->Add<Backdrop>(Rect{{-LAND_WIDTH / 2, -LAND_OVERHANG}, {LAND_WIDTH, top + LAND_OVERHANG}});
   AddBands(*land, plan, zone);
   for (const MapPlan::Prop& prop : plan.ScatterProps(zone)) {
     Stand(*land, "Prop", ZoneSprite(zone, fmt::format("map_{}{}", EnumName(prop.kind), prop.variant)),

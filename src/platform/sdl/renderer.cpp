@@ -17,10 +17,10 @@ namespace {
 using PackedVertex = DrawList::PackedVertex;
 
 /// Textures that the frame did not use are dropped, oldest first, while all of them together, with those that
-/// the frame is about to make, exceed the budget, and in any case after a while. It holds the largest frame's
-/// pictures (about 26 MiB, a battle with its result): on the way back to the map, its page and some portraits
-/// and fighters are decoded again, in frames that change screens.
-constexpr size_t TEXTURE_BUDGET_BYTES = 26 << 20;
+/// the frame is about to make, exceed the budget, and in any case after a while. It holds nearly the largest
+/// frame's pictures (about 19 MiB, a battle's result as the dungeon's map comes over it; a battle alone draws
+/// about 15): on the way between screens, some pages, portraits and fighters are decoded again.
+constexpr size_t TEXTURE_BUDGET_BYTES = 18 << 20;
 constexpr int64_t MAX_IDLE_FRAMES = int64_t{60} * Time::FRAMES_PER_SECOND;
 /// A frame that makes this much of textures gives the heap back first.
 constexpr size_t LARGE_PICTURE_BYTES = 1 << 20;
