@@ -210,6 +210,9 @@ void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixe
   BindTarget(target);
   glViewport(offset.x, offset.y, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
+  // The letterbox is the window's; a target is drawn over black.
+  const Color clear = target ? Color(0, 0, 0, 1) : LETTERBOX;
+  glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   Upload(list.Vertices());
 
