@@ -175,7 +175,6 @@ Renderer::Renderer()
   DescribeAttribute(EAttribute::uv, 2, GL_FLOAT, offsetof(PackedVertex, uv));
   DescribeAttribute(EAttribute::color, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glClearColor(LETTERBOX.r, LETTERBOX.g, LETTERBOX.b, 1);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
@@ -211,7 +210,7 @@ void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixe
   glViewport(offset.x, offset.y, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
   // The letterbox is the window's; a target is drawn over black.
-  const Color clear = target ? Color(0, 0, 0, 1) : LETTERBOX;
+  const Color clear = target ? BLACK : LETTERBOX;
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   Upload(list.Vertices());
