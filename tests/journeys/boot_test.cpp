@@ -17,6 +17,10 @@ SaveMainData& Data() { return SaveData::Data(); }
 
 TEST_F(JourneyTest, TheWholeGameBootsBehindItsLogos) {
   Launch();
+  // The first frame makes the studio's logo alone; the title and its cards come in the frames behind it.
+  driver.Step();
+  EXPECT_TRUE(driver.IsVisible("Studio/Logo"));
+  EXPECT_EQ(World::Current().Root().Find("Title"), nullptr);
   driver.Wait(1.5f);
   EXPECT_TRUE(driver.IsVisible("Studio/Logo"));
   driver.Wait(3);
@@ -118,6 +122,11 @@ TEST_F(StartUp, ADamagedSaveIsReportedUntilATapAndTheOlderOneServes) {
   driver.Wait(5);
   EXPECT_EQ(Data().TotalExp(), 5);
   EXPECT_THAT(driver.TextOf("SaveError/Text"), HasSubstr(id + "\n\n"));
+  // Shown before the title was made, and still in front of it.
+  Node& error = driver.Find("SaveError");
+  const Node* title = error.Parent()->Find("Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_GT(error.SiblingIndex(), title->SiblingIndex());
   driver.Tap("SaveError");
   driver.Step();
   EXPECT_EQ(World::Current().Root().Find("BootCanvas"), nullptr);

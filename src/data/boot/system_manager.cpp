@@ -96,16 +96,18 @@ void SystemManager::LoadSaveData() {
 }
 
 void SystemManager::ShowSaveError(const std::string& reason) {
-  parts.errorText.SetText(Service<Preferences>().GetString(BACKEND_ID_KEY) + "\n\n" + reason);
-  parts.errorScreen.SetActive(true);
-  parts.errorScreen.Require<ClickArea>().Clicked().Subscribe(*this, [this] {
-    parts.errorScreen.SetActive(false);
+  const ErrorScreen made = parts.makeErrorScreen();
+  errorScreen = made.screen;
+  made.text.SetText(Service<Preferences>().GetString(BACKEND_ID_KEY) + "\n\n" + reason);
+  made.screen.SetActive(true);
+  made.screen.Require<ClickArea>().Clicked().Subscribe(*this, [this] {
+    errorScreen->SetActive(false);
     RemoveCanvasIfDone();
   });
 }
 
 void SystemManager::RemoveCanvasIfDone() {
-  if (logosEnded && !parts.errorScreen.IsActive()) parts.canvas.Destroy();
+  if (logosEnded && !(errorScreen && errorScreen->IsActive())) parts.canvas.Destroy();
 }
 
 Task<> SystemManager::LogIn() {

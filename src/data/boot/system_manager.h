@@ -45,12 +45,17 @@ struct BootPlan {
 /// then on it writes the record when that is requested, and on quitting.
 class SystemManager final : public Tova::SingletonComponent<SystemManager> {
  public:
+  /// What covers the logos while the save record cannot be read: `screen` has a ClickArea, and `text` shows
+  /// why.
+  struct ErrorScreen {
+    Node& screen;
+    Label& text;
+  };
   struct Parts {
     Node& canvas;
     IBootAnimation& bootAnimation;
-    /// Inactive. It covers the logos with `errorText` and has a ClickArea.
-    Node& errorScreen;
-    Label& errorText;
+    /// Makes the error screen, inactive, in front of the logos, the first time it is needed.
+    std::function<ErrorScreen()> makeErrorScreen;
     /// Makes the dialog layer, for failures that come before the scenes.
     Template overlayDialogTemplate;
   };
@@ -84,6 +89,7 @@ class SystemManager final : public Tova::SingletonComponent<SystemManager> {
   Task<> TellOfSaving(std::string message, bool isFailure);
 
   Parts parts;
+  Handle<Node> errorScreen;  ///< Absent until the record fails to load.
   int latestVersion = std::numeric_limits<int>::min();
   bool logosEnded = false;
   Lifetime saveNotice;             ///< The notice on saving that waits or shows; renewed by the next.

@@ -34,7 +34,7 @@ std::shared_ptr<void> StartVideo(bool offscreen) {
   return {nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
 }
 
-void SetIcon(SDL_Window* window) {
+[[maybe_unused]] void SetIcon(SDL_Window* window) {
   const auto file = World::Current().ContentDir() / "icon.png";
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()),
                                                                       SDL_FreeSurface);
@@ -71,7 +71,10 @@ Display::Display(const std::string& title, Pixels size, bool offscreen) : video(
   window.reset(opened, SDL_DestroyWindow);
   if (!offscreen) {
     SDL_SetWindowMinimumSize(opened, MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
+#ifndef __EMSCRIPTEN__
+    // In a page the page's own icons stand for the game, and SDL would decode this one for nothing.
     SetIcon(opened);
+#endif
   }
 
   context.reset(SDL_GL_CreateContext(opened), SDL_GL_DeleteContext);

@@ -88,11 +88,17 @@ GLuint LinkProgram(const char* fragmentShader) {
   glBindAttribLocation(program, EAttribute::uv, "uv");
   glBindAttribLocation(program, EAttribute::color, "color");
   glLinkProgram(program);
-
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) throw std::runtime_error("the graphics driver refused a shader");
   return program;
+}
+
+/// Asking whether a program linked waits for the driver to have compiled it, which in a browser is another
+/// process: asked only once everything before the first draw has been sent, the driver compiles meanwhile.
+void CheckLinked(std::initializer_list<GLuint> programs) {
+  for (const GLuint program : programs) {
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("the graphics driver refused a shader");
+  }
 }
 
 void SetUniform(GLuint program, const char* name, Vec2 value) {
@@ -197,6 +203,7 @@ const Bitmap& Renderer::DrawToBitmap(const DrawList& list, Pixels size) {
 }
 
 void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixels size) {
+  if (!std::exchange(areProgramsChecked, true)) CheckLinked({plainProgram, texturedProgram, blurProgram});
   MakeRoomFor(list);
   // Textures come first, since making one may draw too. From the front, so that hidden ones are never loaded.
   std::vector<std::pair<const DrawList::Batch*, const Resident*>> visible;

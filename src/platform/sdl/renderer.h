@@ -106,6 +106,8 @@ class Renderer {
   void EndFrame();
 
   uint32_t plainProgram, texturedProgram, blurProgram;
+  /// Whether the programs are known to have linked: asked before the first drawing.
+  bool areProgramsChecked = false;
   std::unordered_map<const Texture*, Resident> residents;
   int64_t frame = 0;
   /// Whether a texture has been made since the last frame's end.

@@ -9,11 +9,16 @@ class CanvasGroup;
 /// Plays the studio's logo and then the title, which stays until start-up lets it go.
 class BootAnimationController final : public Component, public IBootAnimation {
  public:
-  /// The second logo has a background of its own. Once that is up the `curtain` behind both is taken away, so
-  /// that the title fades into the game.
-  BootAnimationController(Node& curtain, CanvasGroup& vurtLogo, CanvasGroup& mirrelLogo)
-      : curtain(curtain), vurtLogo(vurtLogo), mirrelLogo(mirrelLogo) {}
+  /// Makes the title, hidden, behind whatever covers the logos.
+  using TitleMaker = std::function<CanvasGroup&()>;
 
+  /// The title, with its hand of cards, is made in the frame after the first, so that the first frame makes
+  /// and draws the studio's logo alone. The title has a background of its own. Once that is up the `curtain`
+  /// behind both is taken away, so that the title fades into the game.
+  BootAnimationController(Node& curtain, CanvasGroup& vurtLogo, TitleMaker makeMirrelLogo)
+      : curtain(curtain), vurtLogo(vurtLogo), makeMirrelLogo(std::move(makeMirrelLogo)) {}
+
+  void Awake() override;
   Task<> Play(std::function<void()> onComplete) override;
   void SetProceedFlag(bool flag) override { proceedFlag = flag; }
 
@@ -22,7 +27,9 @@ class BootAnimationController final : public Component, public IBootAnimation {
 
  private:
   Node& curtain;
-  CanvasGroup &vurtLogo, &mirrelLogo;
+  CanvasGroup& vurtLogo;
+  TitleMaker makeMirrelLogo;
+  Handle<CanvasGroup> mirrelLogo;  ///< Absent until made.
   bool proceedFlag = false;
 };
 

@@ -52,10 +52,18 @@ void BuildBootScene(Node& scene) {
   Node& canvas = AddNode(scene, "BootCanvas").With<Canvas>(static_cast<int>(EDrawOrder::boot));
   Node& curtain = AddImage(canvas, "Curtain").Stretch().Tint(NIGHT).Touchable();
   CanvasGroup& studio = AddStudioLogo(canvas);
-  CanvasGroup& title = AddTitleLogo(canvas);
-  const auto error = AddSaveErrorScreen(canvas);
-  auto& animation = scene.Add<BootAnimationController>(curtain, studio, title);
-  scene.Add<SystemManager>(SystemManager::Parts{canvas, animation, error, error, BuildCommonDialog});
+  const auto makeTitle = [&canvas, &studio]() -> CanvasGroup& {
+    CanvasGroup& title = AddTitleLogo(canvas);
+    // Behind the save error screen, which may have come first.
+    title.GetNode().SetSiblingIndex(studio.GetNode().SiblingIndex() + 1);
+    return title;
+  };
+  auto& animation = scene.Add<BootAnimationController>(curtain, studio, makeTitle);
+  const auto makeErrorScreen = [&canvas]() -> SystemManager::ErrorScreen {
+    const auto error = AddSaveErrorScreen(canvas);
+    return {error, error};
+  };
+  scene.Add<SystemManager>(SystemManager::Parts{canvas, animation, makeErrorScreen, BuildCommonDialog});
 }
 
 }  // namespace Chainkeep
