@@ -33,7 +33,6 @@ std::string WhySavingFails(const StorageError& error) {
 }  // namespace
 
 void SystemManager::doAwake() {
-  Tova::MessageDatabase::Instance().Init(&TagProcessor::Instance());
   Spawn(*this, parts.bootAnimation.Play([this] {
     logosEnded = true;
     RemoveCanvasIfDone();
@@ -47,10 +46,12 @@ void SystemManager::doAwake() {
       .Subscribe(*this, SaveData::TrySaveMain);
   Service<Device>().Quitting().Subscribe(*this, SaveData::TrySaveMain);
   SaveData::OnWriteFailing().Subscribe(*this, [this](const StorageError& error) {
+    PrepareTexts();
     saveNotice.Renew();
     Spawn(saveNotice, TellOfSaving(GetTextWith("save_failed", WhySavingFails(error)), true));
   });
   SaveData::OnWriteRecovered().Subscribe(*this, [this] {
+    PrepareTexts();
     saveNotice.Renew();
     // Nothing was lost if the player has not been told yet.
     if (std::exchange(isToldSavingFails, false)) {
@@ -58,10 +59,12 @@ void SystemManager::doAwake() {
     }
   });
 
-  // The first frame shows the logo as soon as the window and its picture are there; the music and the login
-  // come with the second. (In a page the backend runs in the same thread, within the frame that asks.)
+  // The first frame shows the logo as soon as the window and its picture are there; the texts, the music and
+  // the login come with the second. (In a page the backend runs in the same thread, within the frame that
+  // asks.)
   Spawn(*this, [this]() -> Task<> {
     co_await WaitUntil([] { return Time::Frame() > 1; });
+    PrepareTexts();
     Tova::SoundManager::Instance().PlayBgm("kalven_01_lose_and_home", HOME_BGM_START_TIME);
     co_await LogIn();
   });
@@ -95,7 +98,13 @@ void SystemManager::LoadSaveData() {
   if (const auto& prepare = Service<BootPlan>().prepareRecord) prepare();
 }
 
+void SystemManager::PrepareTexts() {
+  if (!std::exchange(areTextsPrepared, true))
+    Tova::MessageDatabase::Instance().Init(&TagProcessor::Instance());
+}
+
 void SystemManager::ShowSaveError(const std::string& reason) {
+  PrepareTexts();
   const ErrorScreen made = parts.makeErrorScreen();
   errorScreen = made.screen;
   made.text.SetText(Service<Preferences>().GetString(BACKEND_ID_KEY) + "\n\n" + reason);

@@ -78,6 +78,9 @@ class SystemManager final : public Tova::SingletonComponent<SystemManager> {
  private:
   void doAwake() override;
   void LoadSaveData();
+  /// Reads the texts and gives them the game's tags, once: in the second frame, or before a screen that
+  /// needs them sooner.
+  void PrepareTexts();
   void ShowSaveError(const std::string& reason);
   void RemoveCanvasIfDone();
   Task<> LogIn();
@@ -92,6 +95,7 @@ class SystemManager final : public Tova::SingletonComponent<SystemManager> {
   Handle<Node> errorScreen;  ///< Absent until the record fails to load.
   int latestVersion = std::numeric_limits<int>::min();
   bool logosEnded = false;
+  bool areTextsPrepared = false;
   Lifetime saveNotice;             ///< The notice on saving that waits or shows; renewed by the next.
   bool isToldSavingFails = false;  ///< The player has been told that progress cannot be saved.
 };

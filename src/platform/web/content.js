@@ -21,14 +21,15 @@ Module.preRun = [].concat(Module.preRun || [], () => {
     .then((listing) => {
       content.listing = listing;
       content.total = listing.reduce((sum, [, length]) => sum + length, 0);
-      // Each folder once: making one that is there throws, and throwing a few thousand times costs frames.
+      // Each folder once: making one that is there throws, and throwing a few thousand times costs frames. An
+      // empty file is a node alone (mknod), without the stream that writing one opens and closes.
       const folders = new Set();
       for (const [name] of listing) {
         const path = "/content/" + name;
         const folder = path.slice(0, path.lastIndexOf("/"));
         if (!folders.has(folder)) FS.mkdirTree(folder);
         folders.add(folder);
-        FS.writeFile(path, new Uint8Array(0));
+        FS.mknod(path, 0o100666, 0);
       }
       removeRunDependency("chainkeep-rest-listing");
     })

@@ -61,13 +61,20 @@
 
   // ---- Screens
 
+  /// What the loading screen shows. Progress comes with every piece of every download: the page is changed only
+  /// when what it shows changes.
+  let shown = null;
+
   function SetProgress(fraction, label) {
     const percent = Math.floor(Math.max(0, Math.min(1, fraction)) * 100);
     if (percent < page.progress * 100 && label === undefined) return;
+    const words = label ?? `${text.loading} ${percent}%`;
+    if (shown?.percent === percent && shown.words === words) return;
+    shown = { percent, words };
     page.progress = percent / 100;
     $('fill').style.width = `${percent}%`;
     $('bar').setAttribute('aria-valuenow', String(percent));
-    $('status').textContent = label ?? `${text.loading} ${percent}%`;
+    $('status').textContent = words;
   }
 
   function ShowNotice(state, title, body, canRetry) {
