@@ -150,6 +150,7 @@ CardTable AddCardTable(Node& layer, Battle& battle, BattlefieldView& field) {
   // It reaches down as far as the table is ever lifted.
   const auto board = AddImage(table, "Board", "table/board").Wide();
   board.Height(board->GetSprite().Size().y).Top()->tiled = true;
+  board->isOpaque = true;  // The ground beneath the field's painting lies under it.
 
   ChantBar& chantBar = AddChantBar(table, "Mana", battle.Player().Gauge()).At(0, MANA_Y);
   BattleCardStack& pile = AddPile(table, battle);

@@ -1,6 +1,7 @@
 #include "platform/graphics/draw_list.h"
 
 #include <array>
+#include <limits>
 #include <numbers>
 
 #include "platform/core/world.h"
@@ -209,6 +210,36 @@ void DrawList::HideEarlier() {
   extents.emplace_back();
   // Nothing may pass it, or it would be hidden.
   AddRun(batches.size() - 1, Grown(canvas, SEPARATION), first, 0);
+}
+
+void DrawList::HideEarlier(Rect rect) {
+  const std::array<Vec2, 4> corners = CornersOf(*this, rect);
+  const bool isUpright = corners[0].y == corners[1].y && corners[0].x == corners[3].x;
+  if (!isUpright || state.color.a < 1 || state.blend != EBlend::normal) return;
+  // A pixel in from each edge, so that rounding never leaves out what the picture's edge lets show; and
+  // nothing is drawn beyond the canvas, where it reaches that.
+  const Rect shown = Intersection(BoundsOf(corners), state.clip);
+  if (IsEmpty(shown)) return;
+  const float inset = 1 / pixelsPerUnit;
+  Vec2 min = shown.min + inset, max = shown.Max() - inset;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (shown.min[axis] <= canvas.min[axis] + COVER_SLACK) min[axis] = -std::numeric_limits<float>::max();
+    if (shown.Max()[axis] >= canvas.Max()[axis] - COVER_SLACK) max[axis] = std::numeric_limits<float>::max();
+  }
+  if (!glm::all(glm::lessThan(min, max))) return;
+  const auto isInside = [&](Vec2 point) {
+    return glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
+  };
+  for (const Run& run : runs) {
+    const Vec2 runMax = run.bounds.Max();
+    if (!glm::all(glm::lessThan(run.bounds.min, max)) || !glm::all(glm::lessThan(min, runMax))) continue;
+    for (int first = run.first; first + 3 <= run.first + run.count; first += 3) {
+      PackedVertex* corner = &vertices[first];
+      if (isInside(corner[0].position) && isInside(corner[1].position) && isInside(corner[2].position)) {
+        corner[1].position = corner[2].position = corner[0].position;
+      }
+    }
+  }
 }
 
 Rgba DrawList::Pack(Color color) const {

@@ -110,6 +110,11 @@ class DrawList {
   /// Says that nothing drawn so far shows, such as when a picture made of many pieces fills the canvas. The
   /// renderer then skips it.
   void HideEarlier();
+  /// Says that nothing drawn so far shows within the rectangle, in local units, since a picture without any
+  /// transparency is drawn over it next: the triangles that lie wholly inside it are left out (they keep
+  /// their place, with no area). It does nothing unless the rectangle lies upright and the state draws
+  /// opaque.
+  void HideEarlier(Rect rect);
   /// `uv` is 0..1 from the texture's top left.
   void DrawTexture(const std::shared_ptr<const Texture>& texture, Rect rect, Rect uv, Color color);
 

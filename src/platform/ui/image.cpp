@@ -14,6 +14,11 @@ void Image::Draw(DrawList& list) const {
   if (Alpha() <= 0 || (keepAspect && !sprite)) return;
   const Rect rect = keepAspect ? FitInside(GetNode().LocalRect(), sprite.Size()) : GetNode().LocalRect();
   const EBlend previous = std::exchange(list.state.blend, blend);
+  // Filled, fitted or trimmed, it leaves part of its rectangle uncovered.
+  if (isOpaque && Tint().a >= 1 && !fill && !keepAspect && sprite &&
+      sprite.Get().trim == Rect{{0, 0}, {1, 1}}) {
+    list.HideEarlier(rect);
+  }
   if (fill) {
     list.DrawFilled(sprite, rect, *fill, fillAmount, Tint());
   } else if (tiled) {

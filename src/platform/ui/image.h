@@ -34,6 +34,9 @@ class Image final : public Graphic {
   /// The size of a 9-slice border, relative to how it was drawn.
   float borderScale = 1;
   EBlend blend = EBlend::normal;
+  /// The picture has no transparency anywhere, so that whatever lies wholly under it is left out of the frame
+  /// while it shows undimmed (see DrawList::HideEarlier), such as under a board across the screen.
+  bool isOpaque = false;
 
  private:
   Sprite sprite;

@@ -80,5 +80,49 @@ TEST_F(DrawListTest, NothingPassesWhatHidesEarlierShapes) {
   EXPECT_EQ(Batches(list, {{a.get(), 'a'}}), (std::vector<std::string>{"a 0", "- 80 100", "a 40 60"}));
 }
 
+TEST_F(DrawListTest, AnOpaquePictureLeavesOutOnlyWhatLiesWhollyUnderIt) {
+  const auto a = std::make_shared<Texture>(Pixels(1), Bitmap(Pixels(1)));
+  // The canvas reaches x = 360, at 0.75 pixels a unit. Squares 10 wide are drawn at these left edges, then a
+  // picture's rectangle from y -50 to 50 is said to be opaque, then one more square at 30.
+  constexpr std::array BEFORE{10.0f, 95.0f, 355.0f};
+  const struct {
+    float left, right;
+    std::function<void(DrawList&)> state;
+    std::vector<float> shown;
+  } cases[] = {
+      {0, 100, {}, {30, 95, 355}},
+      // Beyond the canvas nothing shows anyway; short of its edge, the part outside still shows.
+      {0, 400, {}, {30}},
+      {0, 350, {}, {30, 355}},
+      // A pixel in from its edges, so that rounding never leaves out what shows at an edge.
+      {10, 20, {}, {10, 30, 95, 355}},
+      {8, 22, {}, {30, 95, 355}},
+      // Only what shows of it, undimmed, upright and painted over what lies under it.
+      {0, 100, [](DrawList& list) { list.Clip({{-360, -640}, {375, 1280}}); }, {10, 30, 95, 355}},
+      {0, 100, [](DrawList& list) { list.Fade(0.99f); }, {10, 30, 95, 355}},
+      {0, 100, [](DrawList& list) { list.state.blend = EBlend::additive; }, {10, 30, 95, 355}},
+      {0, 100, [](DrawList& list) { list.Rotate(1); }, {10, 30, 95, 355}},
+  };
+  for (const auto& [left, right, state, shown] : cases) {
+    DrawList list;
+    for (const float x : BEFORE) list.DrawTexture(a, {{x, 0}, {10, 10}}, {}, WHITE);
+    {
+      const auto saved = list.Save();
+      if (state) state(list);
+      list.HideEarlier({{left, -50}, {right - left, 100}});
+    }
+    list.DrawTexture(a, {{30, 0}, {10, 10}}, {}, WHITE);
+
+    std::vector<float> drawn;
+    for (size_t first = 0; first < list.Vertices().size(); first += 6) {
+      const auto square = std::span(list.Vertices()).subspan(first, 6);
+      const auto [low, high] = std::ranges::minmax(square, {}, [](const auto& v) { return v.position.x; });
+      if (high.position.x > low.position.x) drawn.push_back(low.position.x);
+    }
+    std::ranges::sort(drawn);
+    EXPECT_EQ(drawn, shown) << left << " to " << right;
+  }
+}
+
 }  // namespace
 }  // namespace Chainkeep
