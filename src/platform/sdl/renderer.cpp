@@ -124,10 +124,15 @@ size_t BytesOf(Pixels size) { return sizeof(Rgba) * size.x * size.y; }
 
 /// The process's resident memory, or none where the system does not say.
 size_t ResidentBytes() {
+#ifdef __EMSCRIPTEN__
+  // A page has no such file, and looking for it each frame took 2% of a busy battle's frame callbacks.
+  return 0;
+#else
   std::ifstream statm("/proc/self/statm");
   size_t pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+#endif
 }
 
 }  // namespace
