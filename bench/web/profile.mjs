@@ -7,11 +7,12 @@
 // plain static server.
 //   node bench/web/profile.mjs [--dev-site DIR] [--seconds S] [--throttle N] [--interval US] [--output FILE]
 //     [--cpu-only]
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { LaunchChromium, Phone, PHONE, ROOT } from '../../tests/web/phone.mjs';
 import { ServeFolder } from '../../tests/web/serve.mjs';
+import { ChromiumCpu, Percentile } from './chromium_cpu.mjs';
 
 const { values: options } = parseArgs({
   options: {
@@ -37,36 +38,6 @@ function Instrument() {
     if (bench.recording) bench.work.push(performance.now() - start);
   });
 }
-
-/// CPU seconds used so far by Chromium's processes below this one, summed by kind (renderer, gpu-process...).
-function ChromiumCpu() {
-  const parents = new Map();
-  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8').slice(readFileSync(`/proc/${pid}/stat`, 'utf8').lastIndexOf(')') + 2).split(' ');
-      parents.set(Number(pid), { parent: Number(stat[1]), cpu: (Number(stat[11]) + Number(stat[12])) / 100 });
-    } catch {
-      // Gone.
-    }
-  }
-  const ours = new Set([process.pid]);
-  for (let grown = true; grown;) {
-    grown = false;
-    for (const [pid, { parent }] of parents) if (ours.has(parent) && !ours.has(pid)) ours.add(pid), grown = true;
-  }
-  const cpu = {};
-  for (const pid of ours) {
-    try {
-      const kind = /--type=([\w-]+)/.exec(readFileSync(`/proc/${pid}/cmdline`, 'utf8'))?.[1] ?? 'browser';
-      cpu[kind] = (cpu[kind] ?? 0) + parents.get(pid).cpu;
-    } catch {
-      // Gone.
-    }
-  }
-  return cpu;
-}
-
-const Percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.ceil(share * values.length) - 1)];
 
 /// The profile's samples as stacks of node ids, leaf first, with each sample's time in ms from the first.
 function Stacks(profile) {

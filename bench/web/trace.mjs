@@ -5,12 +5,12 @@
 // CPU time of Chromium's processes per frame drawn, which a busy machine changes less than the frame times.
 // Not a benchmark: bench.mjs measures. The page is served by a plain static server.
 //   node bench/web/trace.mjs [--site DIR] [--output FILE] [--seconds S] [--throttle N] [--count-gl]
-import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { FIRST_LESSON, FIRST_STEPS, Play } from '../../tests/web/journey.mjs';
 import { LaunchChromium, Phone, PHONE, ROOT } from '../../tests/web/phone.mjs';
 import { ServeFolder } from '../../tests/web/serve.mjs';
+import { ChromiumCpu, Percentile } from './chromium_cpu.mjs';
 
 const { values: options } = parseArgs({
   options: {
@@ -120,36 +120,6 @@ function CountGl() {
   });
   counts.Reset = () => Object.assign(counts, { frames: 0, calls: {}, pixels: { blended: 0, opaque: 0 }, draws: 0, uploads: 0, same: 0 });
 }
-
-/// CPU seconds used so far by Chromium's processes below this one, summed by kind (renderer, gpu-process...).
-function ChromiumCpu() {
-  const parents = new Map();
-  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8').slice(readFileSync(`/proc/${pid}/stat`, 'utf8').lastIndexOf(')') + 2).split(' ');
-      parents.set(Number(pid), { parent: Number(stat[1]), cpu: (Number(stat[11]) + Number(stat[12])) / 100 });
-    } catch {
-      // Gone.
-    }
-  }
-  const ours = new Set([process.pid]);
-  for (let grown = true; grown;) {
-    grown = false;
-    for (const [pid, { parent }] of parents) if (ours.has(parent) && !ours.has(pid)) ours.add(pid), grown = true;
-  }
-  const cpu = {};
-  for (const pid of ours) {
-    try {
-      const kind = /--type=([\w-]+)/.exec(readFileSync(`/proc/${pid}/cmdline`, 'utf8'))?.[1] ?? 'browser';
-      cpu[kind] = (cpu[kind] ?? 0) + parents.get(pid).cpu;
-    } catch {
-      // Gone.
-    }
-  }
-  return cpu;
-}
-
-const Percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.ceil(share * values.length) - 1)];
 
 const browser = await LaunchChromium();
 const site = await ServeFolder(options.site);
