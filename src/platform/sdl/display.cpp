@@ -34,11 +34,14 @@ std::shared_ptr<void> StartVideo(bool offscreen) {
   return {nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
 }
 
-[[maybe_unused]] void SetIcon(SDL_Window* window) {
+/// In a page the page's own icons stand for the game, and SDL would decode this one for nothing.
+void SetIcon([[maybe_unused]] SDL_Window* window) {
+#ifndef __EMSCRIPTEN__
   const auto file = World::Current().ContentDir() / "icon.png";
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()),
                                                                       SDL_FreeSurface);
   if (icon) SDL_SetWindowIcon(window, icon.get());
+#endif
 }
 
 /// The size, shrunk if need be to fit the usable part of the first display with room for the window's frame,
@@ -71,10 +74,7 @@ Display::Display(const std::string& title, Pixels size, bool offscreen) : video(
   window.reset(opened, SDL_DestroyWindow);
   if (!offscreen) {
     SDL_SetWindowMinimumSize(opened, MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
-#ifndef __EMSCRIPTEN__
-    // In a page the page's own icons stand for the game, and SDL would decode this one for nothing.
     SetIcon(opened);
-#endif
   }
 
   context.reset(SDL_GL_CreateContext(opened), SDL_GL_DeleteContext);
