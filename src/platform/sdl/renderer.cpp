@@ -24,6 +24,8 @@ constexpr size_t TEXTURE_BUDGET_BYTES = 18 << 20;
 constexpr int64_t MAX_IDLE_FRAMES = int64_t{60} * Time::FRAMES_PER_SECOND;
 /// A frame that makes this much of textures gives the heap back first.
 constexpr size_t LARGE_PICTURE_BYTES = 1 << 20;
+/// A decoded picture this large gives the heap back once it is on the card (see `Fill`).
+constexpr size_t DECODED_TRIM_BYTES = 256 << 10;
 constexpr int MAX_TEXTURE_SIDE = 4096;
 /// Frames that make no texture trim the heap only when it has grown this much since it settled after the
 /// last trim: the small allocations between frames split the blocks that the driver frees, so that it takes
@@ -274,6 +276,10 @@ void Renderer::Fill(Resident& resident, Pixels size, const std::filesystem::path
     Log::Error("Cannot read the picture {}", file.string());
     Fill(resident, size, Bitmap(Pixels(1)));
   }
+  // The decoder's pixels and the file are freed now, but kept by the allocator, and the next picture of the
+  // frame seldom fits in them: a frame that makes several would hold each twice, beside its texture, while it
+  // draws. Given back at once, only the texture stays.
+  if (resident.Bytes() >= DECODED_TRIM_BYTES) Trim();
 }
 
 void Renderer::Fill(Resident& resident, Pixels, const Bitmap& bitmap) {
