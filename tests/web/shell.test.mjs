@@ -129,7 +129,9 @@ describe('the page around the game', () => {
     assert.equal(look.title, 'Chainkeep');
     assert.equal(look.loaderShown, false);
     await phone.page.setViewportSize({ width: 844, height: 390 });
-    await phone.page.waitForTimeout(200);
+    // The canvas follows within a frame or two, later on a busy machine.
+    await phone.page.waitForFunction(() => document.getElementById('canvas').width === 2532, null, { timeout: 5000 })
+      .catch(() => {});
     const turned = await phone.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     assert.deepEqual(turned, [2532, 1170], 'the game follows a turn of the phone');
     phone.CheckConsole();
