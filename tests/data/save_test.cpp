@@ -15,9 +15,9 @@ using enum EFighterKind;
 
 class FullableFiles : public MemoryFiles {
  public:
-  void Write(const std::string& name, std::string_view bytes) override {
+  void Write(const std::string& name, std::string bytes) override {
     if (fullFor && name.starts_with(*fullFor)) throw StorageError("No space left");
-    MemoryFiles::Write(name, bytes);
+    MemoryFiles::Write(name, std::move(bytes));
   }
 
   std::optional<std::string> fullFor;  ///< The beginning of the names that cannot be written.

@@ -17,7 +17,7 @@ namespace Chainkeep {
 
 /// Open the SaveFileStore on this, and no save can be written.
 struct FullDisk : MemoryFiles {
-  void Write(const std::string&, std::string_view) override {
+  void Write(const std::string&, std::string) override {
     throw StorageError("No space left", std::make_error_code(std::errc::no_space_on_device));
   }
 };

@@ -200,6 +200,10 @@ std::string EncodeSave(const SaveMainData& record, size_t expectedSize) {
   return ToJson(record, expectedSize);
 }
 
+ChecksummedText EncodeSaveForFile(const SaveMainData& record, size_t expectedSize) {
+  return ToChecksummedJson(record, expectedSize);
+}
+
 SaveMainData DecodeSave(std::string_view json) {
   auto record = FromJson<SaveMainData>(json);
   Clamp(record);

@@ -12,6 +12,8 @@
 namespace Chainkeep {
 
 std::string EncodeSave(const SaveMainData& record, size_t expectedSize = 0);
+/// The same with its CRC-32, for the save file.
+ChecksummedText EncodeSaveForFile(const SaveMainData& record, size_t expectedSize);
 SaveMainData DecodeSave(std::string_view json);
 
 /// The body of a tower record, before compression.

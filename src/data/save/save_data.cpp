@@ -148,8 +148,8 @@ void SaveData::Write() {
   ++data.localOnly.saveCount;
   std::optional<SaveMainData> amended;
   if (amendBeforeWrite) amendBeforeWrite(amended.emplace(data));
-  std::string json = EncodeSave(amended ? *amended : data, lastSize);
-  lastSize = json.size();
+  ChecksummedText json = EncodeSaveForFile(amended ? *amended : data, lastSize);
+  lastSize = json.text.size();
   const int next = 1 - slot;
   store.Write(FileName(next), MAIN_DATA_KEY, std::move(json));
   MarkNewest(next);

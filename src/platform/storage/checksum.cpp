@@ -28,10 +28,12 @@ constexpr std::uint64_t FOLD_128_LOW = 0x1751997d0, FOLD_128_HIGH = 0x0ccaa009e;
   return _mm_xor_si128(_mm_xor_si128(low, high), next);
 }
 
-[[gnu::target("pclmul,sse2")]] std::uint32_t Crc32ByFolding(std::string_view bytes) {
+[[gnu::target("pclmul,sse2")]] std::uint32_t Crc32ByFolding(std::string_view bytes, std::uint32_t before) {
   const auto load = [&](size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&bytes[at])); };
-  // zlib's register starts at all ones, which is the same as inverting the first 32 bits.
-  __m128i remainders[4] = {_mm_xor_si128(load(0), _mm_cvtsi32_si128(-1)), load(16), load(32), load(48)};
+  // zlib's register starts at the inverse of the CRC before (all ones for none), which is the same as adding
+  // that to the first 32 bits.
+  const __m128i start = _mm_cvtsi32_si128(static_cast<int>(~before));
+  __m128i remainders[4] = {_mm_xor_si128(load(0), start), load(16), load(32), load(48)};
   size_t at = 64;
   const __m128i by512 = _mm_set_epi64x(FOLD_512_HIGH, FOLD_512_LOW);
   for (; at + 64 <= bytes.size(); at += 64) {
@@ -52,12 +54,12 @@ constexpr std::uint64_t FOLD_128_LOW = 0x1751997d0, FOLD_128_HIGH = 0x0ccaa009e;
 
 }  // namespace
 
-std::uint32_t Crc32(std::string_view bytes) {
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t before) {
 #if defined(__x86_64__)
   static const bool canFold = __builtin_cpu_supports("pclmul");
-  if (canFold && bytes.size() >= 64) return Crc32ByFolding(bytes);
+  if (canFold && bytes.size() >= 64) return Crc32ByFolding(bytes, before);
 #endif
-  return Crc32ByTable(0, bytes);
+  return Crc32ByTable(before, bytes);
 }
 
 }  // namespace Chainkeep

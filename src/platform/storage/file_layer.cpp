@@ -87,9 +87,9 @@ bool DataFolder::Exists(const std::string& name) { return access((path / name).c
 
 std::string DataFolder::Read(const std::string& name) { return ReadFile(path / name); }
 
-void DataFolder::Write(const std::string& name, std::string_view bytes) {
+void DataFolder::Write(const std::string& name, std::string text) {
   Descriptor file(path / name, O_WRONLY | O_CREAT | O_TRUNC, "write");
-  while (!bytes.empty()) {
+  for (std::string_view bytes = text; !bytes.empty();) {
     const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
     if (count > 0) bytes.remove_prefix(count);
     if (count < 0 && errno != EINTR) Fail("write", path / name);

@@ -30,7 +30,8 @@ class IFileLayer {
 
   virtual bool Exists(const std::string& name) = 0;
   virtual std::string Read(const std::string& name) = 0;
-  virtual void Write(const std::string& name, std::string_view bytes) = 0;
+  /// Takes the bytes, which files in memory keep as they are.
+  virtual void Write(const std::string& name, std::string bytes) = 0;
   virtual void Sync(const std::string& name) = 0;
   /// Replaces `to` in one step.
   virtual void Rename(const std::string& from, const std::string& to) = 0;
@@ -44,7 +45,7 @@ class MemoryFiles : public IFileLayer {
  public:
   bool Exists(const std::string& name) override { return files.contains(name); }
   std::string Read(const std::string& name) override;
-  void Write(const std::string& name, std::string_view bytes) override { files[name] = bytes; }
+  void Write(const std::string& name, std::string bytes) override { files[name] = std::move(bytes); }
   void Sync(const std::string&) override {}
   void Rename(const std::string& from, const std::string& to) override;
   void SyncFolder() override {}
@@ -64,7 +65,7 @@ class DataFolder : public IFileLayer {
 
   bool Exists(const std::string& name) override;
   std::string Read(const std::string& name) override;
-  void Write(const std::string& name, std::string_view bytes) override;
+  void Write(const std::string& name, std::string bytes) override;
   void Sync(const std::string& name) override;
   void Rename(const std::string& from, const std::string& to) override;
   void SyncFolder() override;

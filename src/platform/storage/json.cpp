@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include <fmt/compile.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -33,11 +32,46 @@ void JsonWriter::Key(std::string_view key) {
   buffer[used - 1] = ':';
 }
 
+// The form is fmt's "{}", which saves have always had: the shortest digits that read back exactly, in fixed
+// notation from 1e-4 up to below 1e16 and with an exponent of at least two digits otherwise.
 void JsonWriter::FloatDigits(float value) {
   if (!std::isfinite(value)) return Null();
-  char* start = Room(MAX_NUMBER_BYTES);
-  used += static_cast<size_t>(fmt::format_to(start, FMT_COMPILE("{}"), value) - start);
-  Put(",");
+  const auto decimal = fmt::detail::dragonbox::to_decimal(std::abs(value));  // significand * 10^exponent
+  char digits[16];
+  const auto count =
+      static_cast<int>(std::to_chars(digits, std::end(digits), decimal.significand).ptr - digits);
+  const int beforePoint = count + decimal.exponent;
+  char* const start = Room(MAX_NUMBER_BYTES);
+  char* out = start;
+  const auto copy = [&](const char* from, int length) { out = std::copy_n(from, length, out); };
+  const auto zeros = [&](int length) { out = std::fill_n(out, length, '0'); };
+  if (std::signbit(value)) *out++ = '-';
+  if (beforePoint - 1 < -4 || beforePoint - 1 >= 16) {
+    *out++ = digits[0];
+    if (count > 1) {
+      *out++ = '.';
+      copy(digits + 1, count - 1);
+    }
+    // A float's exponent has at most two digits.
+    const int exponent = beforePoint - 1;
+    const int size = std::abs(exponent);
+    copy(exponent < 0 ? "e-" : "e+", 2);
+    *out++ = static_cast<char>('0' + size / 10);
+    *out++ = static_cast<char>('0' + size % 10);
+  } else if (decimal.exponent >= 0) {
+    copy(digits, count);
+    zeros(decimal.exponent);
+  } else if (beforePoint > 0) {
+    copy(digits, beforePoint);
+    *out++ = '.';
+    copy(digits + beforePoint, count - beforePoint);
+  } else {
+    copy("0.", 2);
+    zeros(-beforePoint);
+    copy(digits, count);
+  }
+  *out++ = ',';
+  used += static_cast<size_t>(out - start);
 }
 
 void JsonWriter::String(std::string_view value) {
@@ -50,9 +84,26 @@ void JsonWriter::String(std::string_view value) {
   Put(",");
 }
 
+void JsonWriter::Grow(size_t length) {
+  // Only the last byte is ever written again (a comma that becomes a colon or is taken back by Close).
+  if (isChecksummed && used > checksummed + CHECKSUM_STEP_BYTES) Checksum(used - 1);
+  buffer.resize(used + length + STEP_BYTES);
+}
+
+void JsonWriter::Checksum(size_t end) {
+  crc = Crc32(std::string_view(buffer).substr(checksummed, end - checksummed), crc);
+  checksummed = end;
+}
+
 std::string JsonWriter::Take() && {
   buffer.resize(used - 1);
   return std::move(buffer);
+}
+
+ChecksummedText JsonWriter::TakeChecksummed() && {
+  Checksum(used - 1);
+  const std::uint32_t textCrc = crc;
+  return {std::move(*this).Take(), textCrc};
 }
 
 void JsonNode::Parse(std::string_view text, EJsonMode mode, const Visitor& readRoot) {

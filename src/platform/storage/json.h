@@ -12,6 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/storage/checksum.h"
+
 namespace Chainkeep {
 
 /// A text is not the record it should be. The message names the place, as in "decks[2].name: not a text".
@@ -26,29 +28,31 @@ class RecordError : public std::runtime_error {
 class JsonWriter {
  public:
   /// A good guess at the size spares the copies and page faults of growing, which cost more than the writing.
-  explicit JsonWriter(size_t expectedSize) { buffer.reserve(expectedSize + expectedSize / 8); }
+  /// A checksummed writer reckons the CRC-32 of what it has written each time that its buffer grows, while
+  /// those bytes are still in the cache.
+  explicit JsonWriter(size_t expectedSize, bool isChecksummed = false) : isChecksummed(isChecksummed) {
+    buffer.reserve(expectedSize + expectedSize / 8);
+  }
 
   void Open(char bracket) { Put({&bracket, 1}); }
   void Close(char bracket) {
     if (buffer[used - 1] == ',') --used;
-    Put({&bracket, 1});
-    Put(",");
+    char* out = Room(2);
+    out[0] = bracket;
+    out[1] = ',';
+    used += 2;
   }
   void Key(std::string_view key);
   /// A key that needs no escaping, given with its quotes and colon: `"name":`.
   void QuotedKey(std::string_view quotedKey) { Put(quotedKey); }
   void Null() { Put("null,"); }
   void Bool(bool value) { Put(value ? std::string_view("true,") : "false,"); }
-  void Integer(std::int64_t value) {
-    Digits(value);
-    Put(",");
-  }
+  void Integer(std::int64_t value) { Digits(value, ","); }
   /// The shortest form that reads back exactly, a small whole number as "2.0"; null if it is not finite.
   void Float(float value) {
     if (value == 0) return Put("0.0,");
     if (std::abs(value) < EXACT_FLOAT_LIMIT && value == static_cast<float>(static_cast<int>(value))) {
-      Digits(static_cast<int>(value));
-      return Put(".0,");
+      return Digits(static_cast<int>(value), ".0,");
     }
     FloatDigits(value);
   }
@@ -57,9 +61,13 @@ class JsonWriter {
 
   /// The text of the one value written.
   std::string Take() &&;
+  /// The same and its CRC-32, of a checksummed writer.
+  ChecksummedText TakeChecksummed() &&;
 
  private:
   static constexpr size_t STEP_BYTES = 4096;
+  /// The CRC is reckoned in pieces of about this size, which stay in the cache.
+  static constexpr size_t CHECKSUM_STEP_BYTES = 16384;
   /// Room for the digits of any whole number or float.
   static constexpr size_t MAX_NUMBER_BYTES = 32;
   /// Whole numbers below this are exact in a float.
@@ -67,23 +75,40 @@ class JsonWriter {
 
   /// The next length bytes, for the caller to fill and count in `used`.
   char* Room(size_t length) {
-    if (used + length > buffer.size()) buffer.resize(used + length + STEP_BYTES);
+    if (used + length > buffer.size()) Grow(length);
     return buffer.data() + used;
   }
+  void Grow(size_t length);
+  /// Adds the bytes that can no longer change to the CRC.
+  void Checksum(size_t end);
   /// Inline, so that a constant text is copied without a call.
   void Put(std::string_view text) {
     std::memcpy(Room(text.size()), text.data(), text.size());
     used += text.size();
   }
-  void Digits(std::int64_t value) {
-    char* start = Room(MAX_NUMBER_BYTES);
-    used += static_cast<size_t>(std::to_chars(start, start + MAX_NUMBER_BYTES, value).ptr - start);
+  /// The digits and then the end, a comma or ".0,". Most numbers of a record are small.
+  void Digits(std::int64_t value, std::string_view end) {
+    char* const start = Room(MAX_NUMBER_BYTES + end.size());
+    char* out = start;
+    if (static_cast<std::uint64_t>(value) < 10) {
+      *out++ = static_cast<char>('0' + value);
+    } else if (static_cast<std::uint64_t>(value) < 100) {
+      *out++ = static_cast<char>('0' + value / 10);
+      *out++ = static_cast<char>('0' + value % 10);
+    } else {
+      out = std::to_chars(out, out + MAX_NUMBER_BYTES, value).ptr;
+    }
+    std::memcpy(out, end.data(), end.size());
+    used += static_cast<size_t>(out - start) + end.size();
   }
   /// Any other finite float, and its comma.
   void FloatDigits(float value);
 
   std::string buffer;  ///< Every value is followed by a comma, which Close and Take remove again.
   size_t used = 0;
+  bool isChecksummed;
+  size_t checksummed = 0;  ///< The bytes before this are in `crc`.
+  std::uint32_t crc = 0;
 };
 
 /// Stored records are `lenient`: they may come from another version. Hand-written content is `strict`: an

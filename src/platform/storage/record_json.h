@@ -207,6 +207,14 @@ std::string ToJson(const T& value, size_t expectedSize = 0) {
   return std::move(out).Take();
 }
 
+/// The same and its CRC-32, reckoned as it is written.
+template <class T>
+ChecksummedText ToChecksummedJson(const T& value, size_t expectedSize = 0) {
+  JsonWriter out(expectedSize, true);
+  WriteJson(out, value);
+  return std::move(out).TakeChecksummed();
+}
+
 /// Throws RecordError. Types and ranges are checked here; what the values mean is the caller's to check.
 template <class T>
 T FromJson(std::string_view text, EJsonMode mode = EJsonMode::lenient) {

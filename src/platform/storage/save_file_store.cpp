@@ -2,22 +2,20 @@
 
 #include <fmt/format.h>
 
-#include "platform/storage/checksum.h"
-
 namespace Chainkeep {
 namespace {
 
 /// A file is its text followed by this line, so a file that was cut short has lost it.
-std::string Trailer(std::string_view key, std::string_view text) {
-  return fmt::format("\nchainkeep {} {:08x}\n", key, Crc32(text));
+std::string Trailer(std::string_view key, std::uint32_t crc) {
+  return fmt::format("\nchainkeep {} {:08x}\n", key, crc);
 }
 
 }  // namespace
 
 std::string SaveFileStore::Read(const std::string& name, std::string_view key) const {
   std::string bytes = files->Read(name);
-  const size_t length = bytes.size() - std::min(bytes.size(), Trailer(key, "").size());
-  if (!bytes.ends_with(Trailer(key, std::string_view(bytes).substr(0, length)))) {
+  const size_t length = bytes.size() - std::min(bytes.size(), Trailer(key, 0).size());
+  if (!bytes.ends_with(Trailer(key, Crc32(std::string_view(bytes).substr(0, length))))) {
     throw StorageError(fmt::format("The file {} is damaged", name));
   }
   bytes.resize(length);
@@ -25,9 +23,14 @@ std::string SaveFileStore::Read(const std::string& name, std::string_view key) c
 }
 
 void SaveFileStore::Write(const std::string& name, std::string_view key, std::string text) {
-  text += Trailer(key, text);
+  const std::uint32_t crc = Crc32(text);
+  Write(name, key, ChecksummedText{std::move(text), crc});
+}
+
+void SaveFileStore::Write(const std::string& name, std::string_view key, ChecksummedText text) {
+  text.text += Trailer(key, text.crc);
   const std::string temporary = name + ".tmp";
-  files->Write(temporary, text);
+  files->Write(temporary, std::move(text.text));
   files->Sync(temporary);
   files->Rename(temporary, name);
   files->SyncFolder();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/checksum.h"
 #include "platform/storage/file_layer.h"
 
 namespace Chainkeep {
@@ -19,6 +20,8 @@ class SaveFileStore {
   std::string Read(const std::string& name, std::string_view key) const;
   /// Returns once the text would survive a power cut.
   void Write(const std::string& name, std::string_view key, std::string text);
+  /// The same for a text whose writer has reckoned its CRC-32.
+  void Write(const std::string& name, std::string_view key, ChecksummedText text);
   void Delete(const std::string& name);
   /// Renames a file to the first free one of "<name>.damaged1", "<name>.damaged2"...
   void MoveAside(const std::string& name);

@@ -53,9 +53,9 @@ StoreProgress BrowserStore::Progress() const {
   return progress;
 }
 
-void BrowserFolder::Write(const std::string& name, std::string_view bytes) {
+void BrowserFolder::Write(const std::string& name, std::string bytes) {
   ThrowIfRefused();
-  folder.Write(name, bytes);
+  folder.Write(name, std::move(bytes));
 }
 
 void BrowserFolder::SyncFolder() {

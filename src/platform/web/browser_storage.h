@@ -31,7 +31,7 @@ class BrowserFolder final : public IFileLayer {
 
   bool Exists(const std::string& name) override { return folder.Exists(name); }
   std::string Read(const std::string& name) override { return folder.Read(name); }
-  void Write(const std::string& name, std::string_view bytes) override;
+  void Write(const std::string& name, std::string bytes) override;
   void Sync(const std::string& name) override { folder.Sync(name); }
   void Rename(const std::string& from, const std::string& to) override { folder.Rename(from, to); }
   void SyncFolder() override;

@@ -1,3 +1,6 @@
+#include <bit>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/storage/deflate.h"
@@ -79,6 +82,35 @@ TEST(RecordJson, WritesNumbersAndTextsAsEverBefore) {
   EXPECT_EQ(ToJson(empty), R"({"":[],"a\"b":[]})");
   EXPECT_EQ(ToJson(std::map<std::string, int>{}), "{}");
   EXPECT_EQ(ToJson(std::map<EFruit, int>{{EFruit::bloodOrange, 1}}), R"({"bloodOrange":1})");
+}
+
+// Every float that is not zero or a small whole number, in fmt's "{}", as saves were written before; the
+// step strides over every exponent and many digits.
+TEST(RecordJson, WritesOtherFloatsInTheirEarlierForm) {
+  for (std::uint64_t bits = 1; bits < (std::uint64_t{1} << 32); bits += 16381) {
+    const auto number = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    if (!std::isfinite(number) || (std::abs(number) < 1 << 24 && number == std::trunc(number))) continue;
+    ASSERT_EQ(ToJson(number), fmt::format("{}", number)) << bits;
+  }
+}
+
+// The writer's CRC covers the bytes of the text wherever its buffer happened to grow, also where a comma
+// written before the growth was then taken back.
+TEST(RecordJson, ChecksumsWhatItWrites) {
+  Basket basket;
+  for (int i = 0; i < 300; ++i) {
+    basket.inner.push_back(
+        std::make_shared<Basket>(Basket{.name = std::string(i % 37, 'x') + "\"\n", .weight = 0.1f * i}));
+    basket.inner.back()->fruits.assign(i % 5, EFruit::quince);
+  }
+  for (int padding = 0; padding < 40; ++padding) {
+    basket.name.assign(padding, 'p');
+    for (const size_t expectedSize : {size_t{0}, size_t{100}}) {
+      const ChecksummedText json = ToChecksummedJson(basket, expectedSize);
+      EXPECT_EQ(json.text, ToJson(basket));
+      EXPECT_EQ(json.crc, Crc32(json.text)) << padding;
+    }
+  }
 }
 
 TEST(RecordJson, OnlyStrictReadingRejectsWhatAnotherVersionMightWrite) {

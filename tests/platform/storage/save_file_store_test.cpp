@@ -16,11 +16,11 @@ namespace {
 /// Fails one step, a write after half of its bytes, and can lose what was never synced.
 class FaultyFiles : public MemoryFiles {
  public:
-  void Write(const std::string& name, std::string_view bytes) override {
+  void Write(const std::string& name, std::string bytes) override {
     MemoryFiles::Write(name, bytes.substr(0, bytes.size() / 2));
     unsynced.insert(name);
     Step();
-    MemoryFiles::Write(name, bytes);
+    MemoryFiles::Write(name, std::move(bytes));
   }
   void Sync(const std::string& name) override {
     Step();
@@ -98,6 +98,15 @@ TEST(Crc32, IsZlibsAtEveryLengthAndAlignment) {
     }
   }
   EXPECT_EQ(Crc32("123456789"), 0xcbf43926);
+}
+
+TEST(Crc32, GoesOnFromTheCrcBefore) {
+  std::string bytes(4096, 0);
+  std::ranges::generate(bytes, std::minstd_rand(3));
+  for (const size_t split : {0, 1, 4, 15, 63, 64, 65, 200, 4032, 4095, 4096}) {
+    const std::string_view all = bytes, before = all.substr(0, split);
+    EXPECT_EQ(Crc32(all.substr(split), Crc32(before)), Crc32(all)) << split;
+  }
 }
 
 TEST(DataFolder, KeepsFilesAndRefusesASecondGame) {
