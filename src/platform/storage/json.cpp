@@ -25,6 +25,33 @@ void RejectDeepNesting(std::string_view text) {
   }
 }
 
+/// The shortest digits that read back as the float, as significand * 10^exponent.
+struct ShortestDecimal {
+  std::uint32_t significand;
+  int exponent;
+};
+
+/// Many floats of a record are hundredths, as 0.25 or 31.92, which are found faster than by the general
+/// search: a decimal of up to six digits that reads back as the float is its only one of that length or
+/// shorter, as a float tells apart every two of them.
+ShortestDecimal Shortest(float magnitude) {
+  constexpr double SCALE = 100, LIMIT = 1e6;
+  const double scaled = static_cast<double>(magnitude) * SCALE;  // exact: 24 bits times 7
+  if (scaled < LIMIT) {
+    const double hundredths = std::nearbyint(scaled);
+    if (hundredths != 0 && static_cast<float>(hundredths / SCALE) == magnitude) {
+      ShortestDecimal decimal{static_cast<std::uint32_t>(hundredths), -2};
+      while (decimal.significand % 10 == 0) {
+        decimal.significand /= 10;
+        ++decimal.exponent;
+      }
+      return decimal;
+    }
+  }
+  const auto decimal = fmt::detail::dragonbox::to_decimal(magnitude);
+  return {decimal.significand, decimal.exponent};
+}
+
 }  // namespace
 
 void JsonWriter::Key(std::string_view key) {
@@ -36,7 +63,7 @@ void JsonWriter::Key(std::string_view key) {
 // notation from 1e-4 up to below 1e16 and with an exponent of at least two digits otherwise.
 void JsonWriter::FloatDigits(float value) {
   if (!std::isfinite(value)) return Null();
-  const auto decimal = fmt::detail::dragonbox::to_decimal(std::abs(value));  // significand * 10^exponent
+  const ShortestDecimal decimal = Shortest(std::abs(value));
   char digits[16];
   const auto count =
       static_cast<int>(std::to_chars(digits, std::end(digits), decimal.significand).ptr - digits);

@@ -47,12 +47,12 @@ class JsonWriter {
   void QuotedKey(std::string_view quotedKey) { Put(quotedKey); }
   void Null() { Put("null,"); }
   void Bool(bool value) { Put(value ? std::string_view("true,") : "false,"); }
-  void Integer(std::int64_t value) { Digits(value, ","); }
+  void Integer(std::int64_t value) { Number(value, ","); }
   /// The shortest form that reads back exactly, a small whole number as "2.0"; null if it is not finite.
   void Float(float value) {
     if (value == 0) return Put("0.0,");
     if (std::abs(value) < EXACT_FLOAT_LIMIT && value == static_cast<float>(static_cast<int>(value))) {
-      return Digits(static_cast<int>(value), ".0,");
+      return Number(static_cast<int>(value), ".0,");
     }
     FloatDigits(value);
   }
@@ -86,10 +86,10 @@ class JsonWriter {
     std::memcpy(Room(text.size()), text.data(), text.size());
     used += text.size();
   }
-  /// The digits and then the end, a comma or ".0,". Most numbers of a record are small.
-  void Digits(std::int64_t value, std::string_view end) {
-    char* const start = Room(MAX_NUMBER_BYTES + end.size());
-    char* out = start;
+  /// The digits and then a constant end. Most numbers of a record are small.
+  template <size_t N>
+  void Number(std::int64_t value, const char (&end)[N]) {
+    char* out = Room(MAX_NUMBER_BYTES + N);
     if (static_cast<std::uint64_t>(value) < 10) {
       *out++ = static_cast<char>('0' + value);
     } else if (static_cast<std::uint64_t>(value) < 100) {
@@ -98,8 +98,8 @@ class JsonWriter {
     } else {
       out = std::to_chars(out, out + MAX_NUMBER_BYTES, value).ptr;
     }
-    std::memcpy(out, end.data(), end.size());
-    used += static_cast<size_t>(out - start) + end.size();
+    std::memcpy(out, end, N - 1);
+    used = static_cast<size_t>(out - buffer.data()) + N - 1;
   }
   /// Any other finite float, and its comma.
   void FloatDigits(float value);
