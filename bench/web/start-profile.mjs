@@ -6,7 +6,7 @@
 // the trace itself slows the page; bench.mjs measures.
 //   node bench/web/start-profile.mjs [--site DIR] [--server PROGRAM] [--launches N] [--top N] [--depth N] [--inclusive REGEXP]
 //     [--output FILE]
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -194,7 +194,9 @@ const work = mkdtempSync(path.join(tmpdir(), 'chainkeep-start-'));
 const server = await ServeWithBackend(options.server, options.site, work);
 const browser = await LaunchChromium();
 try {
+  // The empty page (bench/web/build-empty-page) has no data packages.
   for (const file of ['chainkeep.js', 'chainkeep.wasm', 'chainkeep.data', 'chainkeep-rest.json']) {
+    if (!existsSync(path.join(options.site, file))) continue;
     const deadline = Date.now() + 300_000;
     while (!await Encoding(new URL(file, server.url)) && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 500));
   }

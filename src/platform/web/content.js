@@ -6,6 +6,37 @@
 // Module.onGameProgress(doneBytes, totalBytes), in bytes as written, not as sent.
 Module.chainkeepContent = { arrived: false, listing: null, done: 0, total: 0 };
 
+// Makes a file at `path`, whose folder is there, holding `bytes` (not copied) as the file system's own calls
+// leave a file written with bytes that it may keep: one lookup of the folder for all the files in it. The
+// general calls look the path up again at each of their steps (create, open, truncate, write, close and two
+// changes of mode), which for the few hundred files of the content took a large part of the start.
+const contentFolders = new Map();
+function MakeContentFile(path, bytes) {
+  const cut = path.lastIndexOf("/");
+  const where = path.slice(0, cut) || "/";
+  let folder = contentFolders.get(where);
+  if (!folder) contentFolders.set(where, (folder = FS.lookupPath(where).node));
+  const name = path.slice(cut + 1);
+  if (Object.hasOwn(folder.contents, name)) throw new FS.ErrnoError(20);  // EEXIST, as FS.mknod says.
+  const node = folder.node_ops.mknod(folder, name, 0o100666, 0);
+  if (bytes.length > 0) {
+    node.contents = bytes;
+    node.usedBytes = bytes.length;
+  }
+  return node;
+}
+
+// The loader makes the files of chainkeep.data before main(), each a slice of the package that it hands over.
+Module.preInit = [].concat(Module.preInit || [], () => {
+  const general = Module.FS_createDataFile;
+  Module.FS_createDataFile = (parent, name, data, canRead, canWrite, canOwn) => {
+    const simple = name === null && typeof parent === "string" && data instanceof Uint8Array && canRead && canWrite &&
+      canOwn && data.buffer !== HEAP8.buffer;
+    if (!simple) return general(parent, name, data, canRead, canWrite, canOwn);
+    return MakeContentFile(parent, data);
+  };
+});
+
 // The listing is asked for as the loader runs, beside the game's code; the files are made once the file system
 // is there.
 Module.chainkeepContent.asked = fetch("chainkeep-rest.json", { cache: "no-cache" }).then((response) => {
@@ -22,14 +53,14 @@ Module.preRun = [].concat(Module.preRun || [], () => {
       content.listing = listing;
       content.total = listing.reduce((sum, [, length]) => sum + length, 0);
       // Each folder once: making one that is there throws, and throwing a few thousand times costs frames. An
-      // empty file is a node alone (mknod), without the stream that writing one opens and closes.
+      // empty file is a node alone, without the stream that writing one opens and closes.
       const folders = new Set();
       for (const [name] of listing) {
         const path = "/content/" + name;
         const folder = path.slice(0, path.lastIndexOf("/"));
         if (!folders.has(folder)) FS.mkdirTree(folder);
         folders.add(folder);
-        FS.mknod(path, 0o100666, 0);
+        MakeContentFile(path, new Uint8Array(0));
       }
       removeRunDependency("chainkeep-rest-listing");
     })

@@ -229,6 +229,27 @@
     return new Response(stream, { status: response.status, statusText: response.statusText, headers });
   }
 
+  /// Counts the bytes of a copy of an answer as they come, reading it to its end.
+  async function CountAside(copy, name) {
+    const length = Number(copy.headers.get('Content-Length')) || 0;
+    const total = Number(copy.headers.get('X-Decoded-Length')) ||
+      (copy.headers.get('Content-Encoding') ? length * 3 : length);
+    const reader = copy.body.getReader();
+    let done = 0;
+    Downloaded(name, 0, total);
+    try {
+      for (;;) {
+        const chunk = await reader.read();
+        if (chunk.done) break;
+        done += chunk.value.byteLength;
+        Downloaded(name, done, Math.max(total, done * 1.05));
+      }
+      Downloaded(name, done, done);
+    } catch {
+      // The game's own copy reports what went wrong.
+    }
+  }
+
   /// The game's code, fetched and compiled as it arrives, from the moment the page knows that the browser runs
   /// WebAssembly: it is the largest file before the first frame, and it comes meanwhile the other checks, the
   /// loader and its data package.
@@ -238,7 +259,15 @@
     compiled = fetch(GAME_WASM, { credentials: 'same-origin' }).then(async (response) => {
       if (!response.ok) throw new Error(`${GAME_WASM}: HTTP ${response.status}`);
       if (!response.body || !WebAssembly.compileStreaming) return WebAssembly.compile(await response.arrayBuffer());
-      return WebAssembly.compileStreaming(Counted(response, GAME_WASM, { 'Content-Type': 'application/wasm' }));
+      // Served as WebAssembly, the browser compiles the answer as it comes, without the page's thread handling
+      // each piece; a copy of it is counted on the side. Otherwise the bytes pass through the page, which names
+      // their type.
+      const type = (response.headers.get('Content-Type') || '').split(';')[0].trim();
+      if (type !== 'application/wasm') {
+        return WebAssembly.compileStreaming(Counted(response, GAME_WASM, { 'Content-Type': 'application/wasm' }));
+      }
+      CountAside(response.clone(), GAME_WASM);
+      return WebAssembly.compileStreaming(response);
     });
     // Reported when the loader asks for it; a page that shows a notice instead never does.
     compiled.catch(() => {});
@@ -265,20 +294,36 @@
 
   // ---- The game
 
-  function Arguments(onServer) {
+  function Arguments() {
     const list = ['--lang', language];
-    if (onServer) list.push('--server', location.origin);
     // Set only by automation before the page runs, never from the address.
     if (Array.isArray(window.CHAINKEEP_ARGS)) list.push(...window.CHAINKEEP_ARGS.map(String));
     return list;
   }
 
-  function StartGame(onServer) {
+  /// The loader starts as soon as the browser is known to run the game, while the page still asks whether this
+  /// tab may have it and where the backend is: it fetches, compiles and unpacks meanwhile, and a run dependency
+  /// holds the game's main() until the answers are in. In a tab that may not have the game, main() never runs.
+  const hold = { cleared: false, held: false, arguments: Arguments() };
+
+  function Clear(onServer) {
+    // The loader took this very list as main()'s arguments when it ran.
+    if (onServer) hold.arguments.splice(2, 0, '--server', location.origin);
+    hold.cleared = true;
+    if (hold.held) window.Module.removeRunDependency('chainkeep-page');
+  }
+
+  function StartGame() {
     let readyTimer;
     CountDataPackages();
     window.Module = {
       canvas: $('canvas'),
-      arguments: Arguments(onServer),
+      arguments: hold.arguments,
+      preInit: [() => {
+        if (hold.cleared) return;
+        hold.held = true;
+        window.Module.addRunDependency('chainkeep-page');
+      }],
       print: (line) => console.log(line),
       // The game's own errors start so; the rest is for developers.
       printErr: (line) => (String(line).startsWith('error:') ? console.error : console.warn)(line),
@@ -368,9 +413,10 @@
   } else if (!HasWebGl()) {
     ShowNotice('no-webgl', text.noGlTitle, text.noGlBody, false);
   } else {
+    StartGame();
     Promise.all([ClaimTheGame(), IsServedByBackend()]).then(([mine, onServer]) => {
       if (!mine) ShowNotice('already-open', text.openTitle, text.openBody, true);
-      else StartGame(onServer);
+      else Clear(onServer);
     });
   }
 })();
