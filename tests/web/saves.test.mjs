@@ -303,4 +303,32 @@ describe('the web game\'s files when the tab goes', () => {
     }
     await context.close();
   });
+
+  // The page starts the loader before it knows whether the tab may have the game. A tab that reads the saves
+  // then, while the tab that has the game still stores its last moves, would later write an older game over them.
+  test('a tab that waits for another to go reads no save meanwhile', { skip }, async () => {
+    const context = await NewContext();
+    const first = await Phone.Open(browser, { url: server.url, folder: path.join(OUTPUT, 'first-tab'), context });
+    await first.AwaitState('running', 120);
+    await context.addInitScript(() => {
+      window.openedDatabases = [];
+      const open = IDBFactory.prototype.open;
+      IDBFactory.prototype.open = function (name, ...rest) {
+        window.openedDatabases.push(name);
+        return open.call(this, name, ...rest);
+      };
+    });
+    const second = await Phone.Open(browser, { url: server.url, folder: path.join(OUTPUT, 'second-tab'), context });
+    try {
+      assert.equal((await second.AwaitState('notice', 60)).notice, 'already-open');
+      // The loader runs in the waiting tab too; its reads would follow at once.
+      await second.page.waitForFunction(() => typeof FS === 'object', null, { timeout: 20000 });
+      await second.page.waitForTimeout(1000);
+      assert.ok(!(await second.page.evaluate(() => window.openedDatabases)).includes('/data'));
+    } finally {
+      await second.Close();
+      await first.Close();
+      await context.close();
+    }
+  });
 });

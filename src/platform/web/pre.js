@@ -1,14 +1,16 @@
 // Fills the data folder from IndexedDB before the game's main(), so that the game's first read of a save sees
-// what the last visit stored. It starts as soon as the loader has run, while the game's code may still be on
-// its way. Without IndexedDB (some private windows) the game plays on with files that last as long as the page.
+// what the last visit stored. It starts once the loader has run and this tab has the game, while the game's code
+// may still be on its way. Without IndexedDB (some private windows) the game plays on with files that last as long as the page.
 Module.preInit = [].concat(Module.preInit || [], () => {
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");
   addRunDependency("chainkeep-data");
-  FS.syncfs(true, (error) => {
+  // The page may start the loader before it knows that this tab has the game (Module.chainkeepClaimed): reading
+  // earlier, while another tab still stores its last moves, would later write an older game over them.
+  Promise.resolve(Module.chainkeepClaimed).then(() => FS.syncfs(true, (error) => {
     if (error) console.warn("The saves of earlier visits could not be read:", error);
     removeRunDependency("chainkeep-data");
-  });
+  }));
 });
 
 // Writes what changed in the folder to IndexedDB, in one transaction, as the folder is at one moment. IDBFS's own

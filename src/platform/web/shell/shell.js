@@ -305,11 +305,14 @@
   /// tab may have it and where the backend is: it fetches, compiles and unpacks meanwhile, and a run dependency
   /// holds the game's main() until the answers are in. In a tab that may not have the game, main() never runs.
   const hold = { cleared: false, held: false, arguments: Arguments() };
+  // The saves of earlier visits are read only once this tab has the game: another tab may still be storing.
+  const claimed = new Promise((resolve) => { hold.claim = resolve; });
 
   function Clear(onServer) {
     // The loader took this very list as main()'s arguments when it ran.
     if (onServer) hold.arguments.splice(2, 0, '--server', location.origin);
     hold.cleared = true;
+    hold.claim();
     if (hold.held) window.Module.removeRunDependency('chainkeep-page');
   }
 
@@ -319,6 +322,7 @@
     window.Module = {
       canvas: $('canvas'),
       arguments: hold.arguments,
+      chainkeepClaimed: claimed,
       preInit: [() => {
         if (hold.cleared) return;
         hold.held = true;
