@@ -7,8 +7,10 @@ if(NOT IS_DIRECTORY ${CHAINKEEP_HOST_CONTENT_DIR}/art)
   message(FATAL_ERROR "No content in ${CHAINKEEP_HOST_CONTENT_DIR}: build the default preset's content first")
 endif()
 
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Exceptions and setjmp/longjmp by WebAssembly's own exception handling, as scripts/web-toolchain builds the
+# libraries (WEB_EXCEPTION_FLAGS in scripts/common.sh): a call that may throw costs nothing until something throws.
+add_compile_options(-fwasm-exceptions -sSUPPORT_LONGJMP=wasm)
+add_link_options(-fwasm-exceptions -sSUPPORT_LONGJMP=wasm)
 include(cmake/WebDependencies.cmake)
 include(cmake/Targets.cmake)
 add_subdirectory(src)

@@ -45,7 +45,12 @@ EMSCRIPTEN_VERSION=3.1.69
 TRIXIE_SOURCES=(emscripten=3.1.69+dfsg-3 binaryen=120-4 libsdl2/trixie libunibreak/trixie)
 BOOKWORM_SOURCES=(freetype sqlite3 zlib libpng1.6 libogg libvorbis libsdl2-mixer libsdl2-image openssl
   fmtlib)
-WEB_TOOLCHAIN_REVISION=1
+WEB_TOOLCHAIN_REVISION=2
+# How everything for the browser is compiled and linked: C++ exceptions and setjmp/longjmp by WebAssembly's own
+# exception handling, which costs nothing until something throws, where Emscripten's default sends every call that
+# may throw through JavaScript. Objects made the other way do not link with these, so the libraries, the game
+# (cmake/Web.cmake) and the empty page (bench/web/build-empty-page) all take them.
+WEB_EXCEPTION_FLAGS=(-fwasm-exceptions -sSUPPORT_LONGJMP=wasm)
 
 # Where scripts/web-toolchain keeps the toolchain and libraries it made.
 web_toolchain_dir() {
