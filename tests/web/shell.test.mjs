@@ -181,19 +181,24 @@ describe('the page around the game', () => {
 
   test('a browser without WebAssembly or WebGL gets a plain page saying so', { skip }, async () => {
     const cases = [
-      ['no-webassembly', () => { delete window.WebAssembly; }, /cannot run/],
-      ['no-webgl', () => { HTMLCanvasElement.prototype.getContext = () => null; }, /cannot draw/],
+      ['no-webassembly', 'no-webassembly', () => { delete window.WebAssembly; }, /cannot run/],
+      // An older WebAssembly, which compiles no module that catches (`catch_all` is 0x19).
+      ['no-exceptions', 'no-webassembly', () => {
+        const validate = WebAssembly.validate;
+        WebAssembly.validate = (bytes) => !new Uint8Array(bytes).includes(0x19) && validate(bytes);
+      }, /cannot run/],
+      ['no-webgl', 'no-webgl', () => { HTMLCanvasElement.prototype.getContext = () => null; }, /cannot draw/],
     ];
-    for (const [notice, lack, title] of cases) {
+    for (const [name, notice, lack, title] of cases) {
       const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
       await context.addInitScript(lack);
       const requested = [];
       context.on('request', (request) => requested.push(new URL(request.url()).pathname));
-      const phone = await open('./', { context, name: notice });
+      const phone = await open('./', { context, name });
       const state = await phone.AwaitState('notice', 10);
-      assert.equal(state.notice, notice);
+      assert.equal(state.notice, notice, name);
       assert.match(await phone.page.textContent('#notice-title'), title);
-      await phone.Shot(notice);
+      await phone.Shot(name);
       assert.ok(!requested.includes('/chainkeep.js'), 'the game is not even fetched');
       await context.close();
     }

@@ -113,10 +113,14 @@
 
   // ---- What the browser must have
 
+  /// The game throws and catches with WebAssembly's own exceptions: a module of one function that holds a `try`
+  /// with a `catch_all`, which a browser without them (before Chrome 95, Firefox 100, Safari 15.2) cannot compile.
+  const WITH_EXCEPTIONS = new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 3, 2, 1, 0,
+    10, 8, 1, 6, 0, 6, 0x40, 0x19, 0x0b, 0x0b]);
+
   function HasWebAssembly() {
     try {
-      return typeof WebAssembly === 'object' &&
-        WebAssembly.validate(new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+      return typeof WebAssembly === 'object' && WebAssembly.validate(WITH_EXCEPTIONS);
     } catch {
       return false;
     }
