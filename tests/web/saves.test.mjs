@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { crc32 } from 'node:zlib';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { Exists, FindChromium, LaunchChromium, PHONE, Phone, ROOT } from './phone.mjs';
@@ -119,6 +120,11 @@ function Loaded(files) {
   return files[`/data/tonton${slot}`]?.count;
 }
 
+/// A file's text as the game stores it, followed by the line that says it is whole (platform/storage/save_file_store).
+function Sealed(text, key) {
+  return `${text}\nchainkeep ${key} ${crc32(text).toString(16).padStart(8, '0')}\n`;
+}
+
 /// Digests only, for comparing what is stored.
 function Digests(files) {
   return Object.fromEntries(Object.entries(files).filter(([, file]) => file.digest).map(([key, file]) => [key, file.digest]).sort());
@@ -206,6 +212,57 @@ describe('the web game\'s files when the tab goes', () => {
     { of: 'save', store: 1, at: 'put', after: 12, how: 'close' },
   ];
   const IS_SAVE = /\/(tonton\d|preferences)$/;
+
+  // What the game throws and catches as it reads a damaged file must be caught in the page too, not end it. Each
+  // row damages one of a player's files before the page starts and names the lines that say how the game read
+  // them: a file cut short fails its check, a whole file that is not JSON fails the parser's.
+  const DAMAGES = [
+    { what: 'the newest save cut short', file: 'newest', text: (bytes) => bytes.subarray(0, bytes.length >> 1),
+      says: [/The file tonton\d is damaged/, /Load previous data/] },
+    { what: 'the newest save whole but not JSON', file: 'newest', text: () => Sealed('{"localOnly": [', 'main'),
+      says: [/parse error/, /Load previous data/] },
+    { what: 'the preferences whole but not JSON', file: 'preferences', text: () => Sealed('{"NEWEST_PAN', 'preferences'),
+      says: [/The preferences are reset: .*parse error/, /took the newer of them/] },
+  ];
+
+  test('a damaged save or preferences file is caught, and the other save serves', { skip }, async () => {
+    const playerFolder = path.join(work, 'damaged-player');
+    execFileSync(DEVELOPER_GAME, ['--headless', '--skip-tutorials', '--data-dir', playerFolder, '--script', '-'],
+      { input: 'wait 8\nquit\n', stdio: 'pipe' });
+    const files = Object.fromEntries(readdirSync(playerFolder).map((name) => [name, readFileSync(path.join(playerFolder, name))]));
+    assert.ok(files.tonton0 && files.tonton1 && files.preferences, `the player has two saves: ${Object.keys(files)}`);
+    const newest = `tonton${/"NEWEST_PANtonton":"(\d)"/.exec(files.preferences.toString('latin1'))[1]}`;
+    for (const damage of DAMAGES) {
+      const name = damage.file === 'newest' ? newest : damage.file;
+      const seed = Object.fromEntries(Object.entries(files).map(([file, bytes]) => [file, [...bytes]]));
+      seed[name] = [...Buffer.from(damage.text(files[name]))];
+      const context = await NewContext();
+      const look = await context.newPage();
+      await look.goto(new URL('store-look', server.url).href);
+      await StoreFiles(look, seed);
+      const phone = new Phone(context, await context.newPage(), path.join(OUTPUT, 'damaged', damage.what.replaceAll(' ', '-')));
+      try {
+        await phone.Go(server.url);
+        await phone.AwaitState('running', 120);
+        for (const line of damage.says) {
+          const deadline = Date.now() + 30000;
+          while (!phone.log.some((logged) => line.test(logged)) && Date.now() < deadline) await phone.page.waitForTimeout(100);
+          assert.ok(phone.log.some((logged) => line.test(logged)), `${damage.what}: the game did not log ${line}`);
+        }
+        // Some frames on, the game still runs: an exception that got away would have ended it.
+        const frames = await phone.page.evaluate(() => new Promise((resolve) => {
+          let count = 0;
+          const Count = () => (++count < 30 ? requestAnimationFrame(Count) : resolve(count));
+          requestAnimationFrame(Count);
+        }));
+        assert.equal(frames, 30);
+        assert.equal((await phone.State()).state, 'running', damage.what);
+        phone.CheckConsole();
+      } finally {
+        await phone.Close();
+      }
+    }
+  });
 
   test('a tab crashed or closed during a store starts again on the old record or the new one', { skip }, async () => {
     const playerFolder = path.join(work, 'player');
