@@ -207,13 +207,17 @@
     else SetProgress(0.97 * allDone / allTotal);
   }
 
-  /// The same answer, its bytes counted on their way. Where the server compresses, Content-Length is the
-  /// compressed size and the bytes come unpacked, so the size to expect comes from chainkeep-server's header, or
-  /// is guessed.
-  function Counted(response, name, headers = response.headers) {
+  /// The bytes that an answer's body will come to. Where the server compresses, Content-Length is the
+  /// compressed size and the bytes come unpacked, so the size comes from chainkeep-server's header, or is guessed.
+  function ExpectedLength(response) {
     const length = Number(response.headers.get('Content-Length')) || 0;
-    const total = Number(response.headers.get('X-Decoded-Length')) ||
+    return Number(response.headers.get('X-Decoded-Length')) ||
       (response.headers.get('Content-Encoding') ? length * 3 : length);
+  }
+
+  /// The same answer, its bytes counted on their way.
+  function Counted(response, name, headers = response.headers) {
+    const total = ExpectedLength(response);
     const reader = response.body.getReader();
     let done = 0;
     Downloaded(name, 0, total);
@@ -235,9 +239,7 @@
 
   /// Counts the bytes of a copy of an answer as they come, reading it to its end.
   async function CountAside(copy, name) {
-    const length = Number(copy.headers.get('Content-Length')) || 0;
-    const total = Number(copy.headers.get('X-Decoded-Length')) ||
-      (copy.headers.get('Content-Encoding') ? length * 3 : length);
+    const total = ExpectedLength(copy);
     const reader = copy.body.getReader();
     let done = 0;
     Downloaded(name, 0, total);
