@@ -5,10 +5,8 @@
 #include "app/game.h"
 #include "battle/screen/battle_scene_manager.h"
 #include "data/boot/system_manager.h"
-#include "data/decks/deck_database.h"
 #include "data/save/save_data.h"
 #include "devtools/measured_runs/measured_runs.h"
-#include "devtools/sample_battle/sample_battle.h"
 #include "platform/graphics/drawable.h"
 #include "platform/sdl/display.h"
 
@@ -19,9 +17,8 @@ namespace {
 struct AutoPlayedGame {
   explicit AutoPlayedGame(const std::string& enemyName) {
     while (!SystemManager::Instance().IsBooted()) game.Step();
-    SaveData::Data().AchievedDungeon() = 1;
     SaveData::Data().AutoBattle() = 1;
-    SampleRun::Play({DeckDatabase::Instance().FindDeck("royalKnights"), enemyName});
+    PlaySampleBattle(enemyName);
   }
 
   /// Start-up's lines, among them the error for a save that does not exist yet.
@@ -31,12 +28,13 @@ struct AutoPlayedGame {
   Game game{{.headless = true, .prepareRecord = SkipTutorials}};
 };
 
-/// Forty fighters with auras who never fall, as the page's Brawl has them.
+/// Forty fighters with auras who never fall, as the page's Brawl has them, from a second after the last is out.
 void StartBrawl(World& world) {
   Battle& battle = BattleSceneManager::Instance().GetBattle();
   while (!battle.IsRunning()) world.Step();
   SummonBrawl(battle);
-  world.Run(25);
+  while (!IsBrawlOnTheField(battle)) world.Step();
+  world.Run(1);
 }
 
 /// The median and the 99th percentile of the time that `frame` takes, in milliseconds. It runs for as long as

@@ -294,7 +294,7 @@ async function BattleFrame(browser, devSite) {
   try {
     await AwaitReady(phone);
     await AwaitLine(phone, BRAWL.line, 300);
-    // As the desktop's BattleFrame, which starts 25 frames after the summons.
+    // As the desktop's BattleFrame, which starts a second after the last of the brawl is out.
     await phone.page.waitForTimeout(1000);
     await phone.Shot('brawl');
     await phone.cdp.send('Emulation.setCPUThrottlingRate', { rate: THROTTLE });

@@ -3,7 +3,10 @@
 #include "data/parameters/parameters.h"
 #include "data/progress/exp_utility.h"
 #include "devtools/debug_layer/debug_scene_manager.h"
+#include "devtools/measured_runs/measured_runs.h"
 #include "dungeon/run/dungeon_manager.h"
+#include "framework/layers/layer_manager.h"
+#include "home/mode_bar/mode_select_overlay_scene_manager.h"
 #include "journeys/journey_test.h"
 #include "journeys/shell.h"
 #include "platform/core/log.h"
@@ -63,15 +66,18 @@ TEST_F(DeveloperTools, TheBenchmarksBrawlKeepsItsFortyFightersFighting) {
   options.scene = "Brawl";
   Launch();
   driver.AwaitUntil([&] { return !lines.empty() && lines.back().starts_with("Brawl:"); }, "the brawl");
-  // Twenty a side, beside the cannons; none falls.
+  // All out of their queues, alone on the screen as in a dungeon: twenty a side at least (their skills summon
+  // more), beside the cannons, and none falls.
   Battle& battle = BattleSceneManager::Instance().GetBattle();
+  EXPECT_TRUE(IsBrawlOnTheField(battle));
+  EXPECT_FALSE(Tova::LayerManager::Instance().IsContainInActives(ModeSelectOverlaySceneManager::LAYER_NAME));
   const BattleFighterManager& fighters = battle.FighterManager();
-  EXPECT_EQ(fighters.CountEnemyWithoutCannon(), 20);
-  EXPECT_EQ(fighters.Fighters().size(), static_cast<size_t>(2 * fighters.CountEnemy()));
-  driver.Wait(30);
-  EXPECT_TRUE(battle.IsRunning());
-  EXPECT_GE(fighters.CountEnemyWithoutCannon(), 20);
-  EXPECT_GE(fighters.Fighters().size(), 48u);
+  for (const float seconds : {0.0f, 30.0f}) {
+    driver.Wait(seconds);
+    EXPECT_TRUE(battle.IsRunning());
+    EXPECT_GE(fighters.CountEnemyWithoutCannon(), 20);
+    EXPECT_GE(fighters.Fighters().size(), 48u);
+  }
 }
 
 TEST_F(DeveloperTools, TheDebugLayerGivesShiftsAndFakes) {

@@ -11,6 +11,7 @@
 #include "devtools/driver/task_driver.h"
 #include "devtools/sample_battle/sample_battle.h"
 #include "dungeon/run/dungeon_manager.h"
+#include "dungeon/run/run_home.h"
 #include "platform/core/log.h"
 #include "platform/core/scenes.h"
 #include "platform/core/timers.h"
@@ -74,10 +75,10 @@ Task<> Boot() {
 
 Task<> PlayBrawl() {
   co_await Boot();
-  SaveData::Data().AchievedDungeon() = 1;
-  SampleRun::Play({DeckDatabase::Instance().FindDeck("royalKnights"), "SampleDuelist"});
+  PlaySampleBattle("SampleDuelist");
   co_await TaskDriver::AwaitUntil([] { return Rules().IsRunning(); }, "the battle");
   SummonBrawl(Rules());
+  co_await TaskDriver::AwaitUntil([] { return IsBrawlOnTheField(Rules()); }, "the last of the brawl", 120);
   Log::Info("Brawl: forty fighters are fighting");
 }
 
@@ -90,6 +91,12 @@ Task<> PlayDungeonRun() {
 }
 
 }  // namespace
+
+void PlaySampleBattle(const std::string& enemyName) {
+  SaveData::Data().AchievedDungeon() = 1;
+  Service<IRunHome>().LeaveForRun();
+  SampleRun::Play({DeckDatabase::Instance().FindDeck("royalKnights"), enemyName});
+}
 
 void SummonBrawl(Battle& battle) {
   using enum EFighterKind;
@@ -104,6 +111,10 @@ void SummonBrawl(Battle& battle) {
           .IncreaseMaxHP(ENDLESS_HP);
     }
   }
+}
+
+bool IsBrawlOnTheField(Battle& battle) {
+  return battle.Player().SallyField().IsEmpty() && battle.Enemy().SallyField().IsEmpty();
 }
 
 Task<> VisitTabs() {

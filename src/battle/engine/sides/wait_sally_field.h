@@ -24,6 +24,7 @@ class WaitSallyField {
   void Update(float deltaTime);
   /// Those who were waiting never appear.
   void Clear() { fighterQueue.clear(); }
+  bool IsEmpty() const { return fighterQueue.empty(); }
 
  private:
   BattleLeader& leader;
