@@ -149,8 +149,11 @@ void Game::ConnectBackend(const GameOptions& options) {
 
 void Game::OpenWindow(Pixels size) {
   display = std::make_unique<Display>("Chainkeep", size);
-  Service<Audio>().SetOutput(OpenSoundDevice());
   windowLoop = std::make_unique<WindowLoop>(*display);
+  // With the second frame: the first shows the logo alone, and nothing plays before the music.
+  world.On(EPhase::input).First([] { return Time::Frame() > 1; }).Subscribe(world, [] {
+    Service<Audio>().SetOutput(OpenSoundDevice());
+  });
 }
 
 Server::SteppedTransport& Game::Backend() const {

@@ -74,18 +74,33 @@ void AudioChannel::SendVolume() const {
   if (audio->output) audio->output->SetEffectVolume(index, muted ? 0 : volume);
 }
 
-Audio::Audio()
-    : folder(World::Current().ContentDir() / "Audio"),
-      effectNames(ClipNames(folder / "SE", ".wav")),
-      musicNames(ClipNames(folder / "BGM", ".ogg")) {
+Audio::Audio() : folder(World::Current().ContentDir() / "Audio") {
   for (int i = 0; i < CHANNEL_COUNT; ++i) {
     channels[i].audio = this;
     channels[i].index = i;
   }
 }
 
+void Audio::SetOutput(std::unique_ptr<IAudioOutput> value) {
+  output = std::move(value);
+  if (!output) return;
+  output->SetMusicVolume(musicVolume);
+  for (const AudioChannel& channel : channels) channel.SendVolume();
+  if (!music.empty()) output->PlayMusic(folder / "BGM" / (music + ".ogg"), musicStartSeconds);
+}
+
+const std::vector<std::string>& Audio::EffectNames() const {
+  if (!effectNames) effectNames = ClipNames(folder / "SE", ".wav");
+  return *effectNames;
+}
+
+const std::vector<std::string>& Audio::MusicNames() const {
+  if (!musicNames) musicNames = ClipNames(folder / "BGM", ".ogg");
+  return *musicNames;
+}
+
 void Audio::PlayMusic(const std::string& name, float startSeconds) {
-  RequireClip(musicNames, name);
+  RequireClip(MusicNames(), name);
   music = name;
   musicStartSeconds = startSeconds;
   if (output) output->PlayMusic(folder / "BGM" / (name + ".ogg"), startSeconds);
@@ -104,7 +119,7 @@ fs::path Audio::EffectFile(const std::string& name) const { return folder / "SE"
 
 int64_t Audio::EffectFrames(const std::string& name) {
   if (const auto known = effectFrames.find(name); known != effectFrames.end()) return known->second;
-  RequireClip(effectNames, name);
+  RequireClip(EffectNames(), name);
   return effectFrames[name] = FramesOf(EffectFile(name));
 }
 

@@ -67,11 +67,12 @@ class Audio {
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
-  void SetOutput(std::unique_ptr<IAudioOutput> value) { output = std::move(value); }
+  /// An output given later takes the volumes and the music that plays, not the effects.
+  void SetOutput(std::unique_ptr<IAudioOutput> value);
 
   /// In alphabetical order.
-  const std::vector<std::string>& EffectNames() const { return effectNames; }
-  const std::vector<std::string>& MusicNames() const { return musicNames; }
+  const std::vector<std::string>& EffectNames() const;
+  const std::vector<std::string>& MusicNames() const;
 
   AudioChannel& Channel(int index) { return channels.at(index); }
   /// Emits the name of every effect that starts.
@@ -94,7 +95,8 @@ class Audio {
 
   std::filesystem::path folder;
   std::map<std::string, int64_t> effectFrames;
-  std::vector<std::string> effectNames, musicNames;
+  /// Listed when first asked for, as a folder takes a while to list in a page's file system.
+  mutable std::optional<std::vector<std::string>> effectNames, musicNames;
   std::array<AudioChannel, CHANNEL_COUNT> channels;
   std::string music;
   float musicStartSeconds = 0, musicVolume = 1;
