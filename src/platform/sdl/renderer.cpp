@@ -124,6 +124,18 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 size_t BytesOf(Pixels size) { return sizeof(Rgba) * size.x * size.y; }
 
+/// The colour of a batch that is one plain, opaque quad over the whole canvas, which a clear draws alike
+/// without shading a pixel (the curtain of the first frame, before any program has been used).
+std::optional<Rgba> ClearColorOf(const DrawList& list, const DrawList::Batch& batch) {
+  constexpr int QUAD = 6;
+  if (batch.texture || batch.blends || !batch.coversCanvas || batch.count != QUAD) return {};
+  const std::span quad(list.Vertices().data() + batch.first, QUAD);
+  const bool isSolid = std::ranges::all_of(quad, [&](const PackedVertex& corner) {
+    return corner.color == quad.front().color;
+  });
+  return isSolid ? std::optional(quad.front().color) : std::nullopt;
+}
+
 /// The process's resident memory, or none where the system does not say.
 size_t ResidentBytes() {
 #ifdef __EMSCRIPTEN__
@@ -236,12 +248,30 @@ void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixe
     return offset + Pixels(glm::round((point * toClip + 1.0f) * 0.5f * Vec2(size)));
   };
 
+  const auto scissor = [&](Rect area) {
+    const Pixels a = toPixel(area.min), b = toPixel(area.Max());
+    glScissor(a.x, std::min(a.y, b.y), b.x - a.x, std::abs(b.y - a.y));
+    Switch(GL_SCISSOR_TEST, glm::abs(b - a) != size);
+  };
+  if (const std::optional<Rgba> color = visible.empty() ? std::nullopt : ClearColorOf(list, *visible.back().first)) {
+    const DrawList::Batch& batch = *visible.back().first;
+    Vec2 low = list.Vertices()[batch.first].position, high = low;
+    for (const PackedVertex& corner : std::span(list.Vertices().data() + batch.first, batch.count)) {
+      low = glm::min(low, corner.position);
+      high = glm::max(high, corner.position);
+    }
+    const Vec2 from = glm::max(low, batch.clip.min), to = glm::min(high, batch.clip.Max());
+    scissor({from, to - from});
+    glEnable(GL_SCISSOR_TEST);  // A clear, unlike a draw, is not held to the viewport.
+    glClearColor(color->r / 255.0f, color->g / 255.0f, color->b / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    visible.pop_back();
+  }
+
   bool isCoverage = false;
   SetUniform(texturedProgram, "isCoverage", 0.0f);
   for (const auto& [batch, resident] : std::views::reverse(visible)) {
-    const Pixels a = toPixel(batch->clip.min), b = toPixel(batch->clip.Max());
-    glScissor(a.x, std::min(a.y, b.y), b.x - a.x, std::abs(b.y - a.y));
-    Switch(GL_SCISSOR_TEST, glm::abs(b - a) != size);
+    scissor(batch->clip);
     Switch(GL_BLEND, batch->blends || (resident && !resident->isOpaque));
     glUseProgram(resident ? texturedProgram : plainProgram);
     if (resident) {

@@ -133,6 +133,22 @@ TEST_F(DisplayTest, OnlyAnOpaqueBackdropSparesWhatIsBehindIt) {
   EXPECT_EQ(shootThrough(" "), "0f0");
 }
 
+TEST_F(DisplayTest, APlainOpaqueBackdropIsClearedExactlyAsItWouldBeDrawn) {
+  constexpr Color DUSK = Color::Hex(0x1c1029);
+  // Two quads in its batch: drawn. One: cleared.
+  const auto shootWithBackdrops = [&](int count) {
+    Shoot([&](DrawList& list) {
+      for (int i = 0; i < count; ++i) list.DrawRect(list.CanvasRect(), DUSK);
+      list.DrawSprite(Sprite(Picture({"r"})), {{-20, -20}, {40, 40}});
+    });
+    return shot.pixels;
+  };
+  const std::vector<Rgba> drawn = shootWithBackdrops(2);
+  EXPECT_EQ(shootWithBackdrops(1), drawn);
+  EXPECT_EQ(At(0, 0), "f00");
+  EXPECT_EQ(At(100, 100), "212");
+}
+
 TEST_F(DisplayTest, ACaptureKeepsItsWayUpAndBlursAcrossEdges) {
   const Sprite still = Capture([](DrawList& list) { list.DrawRect({{0, 0}, {360, 640}}, RED); }, 0.5f);
   Shoot([&](DrawList& list) { list.DrawSprite(Blur(still, 40), list.CanvasRect()); });
