@@ -28,7 +28,7 @@ struct AutoPlayedGame {
   Game game{{.headless = true, .prepareRecord = SkipTutorials}};
 };
 
-/// Forty fighters with auras who never fall, as the page's Brawl has them, from a second after the last is out.
+/// Forty fighters with auras who never fall, as the page's Brawl has them, a second after the last is out.
 void StartBrawl(World& world) {
   Battle& battle = BattleSceneManager::Instance().GetBattle();
   while (!battle.IsRunning()) world.Step();

@@ -124,16 +124,25 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 size_t BytesOf(Pixels size) { return sizeof(Rgba) * size.x * size.y; }
 
-/// The colour of a batch that is one plain, opaque quad over the whole canvas, which a clear draws alike
-/// without shading a pixel (the curtain of the first frame, before any program has been used).
-std::optional<Rgba> ClearColorOf(const DrawList& list, const DrawList::Batch& batch) {
+/// A batch that is one plain, opaque quad of one colour over the whole canvas, which a clear of its area
+/// draws alike without shading a pixel (the curtain of the first frame, before any program has been used).
+struct Backdrop {
+  Rect area;
+  Rgba color;
+};
+
+std::optional<Backdrop> BackdropOf(const DrawList& list, const DrawList::Batch& batch) {
   constexpr int QUAD = 6;
   if (batch.texture || batch.blends || !batch.coversCanvas || batch.count != QUAD) return {};
   const std::span quad(list.Vertices().data() + batch.first, QUAD);
-  const bool isSolid = std::ranges::all_of(quad, [&](const PackedVertex& corner) {
-    return corner.color == quad.front().color;
-  });
-  return isSolid ? std::optional(quad.front().color) : std::nullopt;
+  Vec2 low = quad.front().position, high = low;
+  for (const PackedVertex& corner : quad) {
+    if (corner.color != quad.front().color) return {};
+    low = glm::min(low, corner.position);
+    high = glm::max(high, corner.position);
+  }
+  const Vec2 from = glm::max(low, batch.clip.min), to = glm::min(high, batch.clip.Max());
+  return Backdrop{{from, to - from}, quad.front().color};
 }
 
 /// The process's resident memory, or none where the system does not say.
@@ -253,17 +262,11 @@ void Renderer::Render(const DrawList& list, Surface* target, Pixels offset, Pixe
     glScissor(a.x, std::min(a.y, b.y), b.x - a.x, std::abs(b.y - a.y));
     Switch(GL_SCISSOR_TEST, glm::abs(b - a) != size);
   };
-  if (const std::optional<Rgba> color = visible.empty() ? std::nullopt : ClearColorOf(list, *visible.back().first)) {
-    const DrawList::Batch& batch = *visible.back().first;
-    Vec2 low = list.Vertices()[batch.first].position, high = low;
-    for (const PackedVertex& corner : std::span(list.Vertices().data() + batch.first, batch.count)) {
-      low = glm::min(low, corner.position);
-      high = glm::max(high, corner.position);
-    }
-    const Vec2 from = glm::max(low, batch.clip.min), to = glm::min(high, batch.clip.Max());
-    scissor({from, to - from});
+  if (const auto backdrop = visible.empty() ? std::nullopt : BackdropOf(list, *visible.back().first)) {
+    scissor(backdrop->area);
     glEnable(GL_SCISSOR_TEST);  // A clear, unlike a draw, is not held to the viewport.
-    glClearColor(color->r / 255.0f, color->g / 255.0f, color->b / 255.0f, 1);
+    const Rgba color = backdrop->color;
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     visible.pop_back();
   }
