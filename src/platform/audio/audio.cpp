@@ -86,7 +86,7 @@ void Audio::SetOutput(std::unique_ptr<IAudioOutput> value) {
   if (!output) return;
   output->SetMusicVolume(musicVolume);
   for (const AudioChannel& channel : channels) channel.SendVolume();
-  if (!music.empty()) output->PlayMusic(folder / "BGM" / (music + ".ogg"), musicStartSeconds);
+  if (!music.empty()) output->PlayMusic(MusicFile(music), musicStartSeconds);
 }
 
 const std::vector<std::string>& Audio::EffectNames() const {
@@ -103,7 +103,7 @@ void Audio::PlayMusic(const std::string& name, float startSeconds) {
   RequireClip(MusicNames(), name);
   music = name;
   musicStartSeconds = startSeconds;
-  if (output) output->PlayMusic(folder / "BGM" / (name + ".ogg"), startSeconds);
+  if (output) output->PlayMusic(MusicFile(name), startSeconds);
 }
 
 void Audio::StopMusic() {
@@ -116,6 +116,8 @@ void Audio::SetMusicVolume(float volume) {
 }
 
 fs::path Audio::EffectFile(const std::string& name) const { return folder / "SE" / (name + ".wav"); }
+
+fs::path Audio::MusicFile(const std::string& name) const { return folder / "BGM" / (name + ".ogg"); }
 
 int64_t Audio::EffectFrames(const std::string& name) {
   if (const auto known = effectFrames.find(name); known != effectFrames.end()) return known->second;

@@ -91,6 +91,7 @@ class Audio {
   friend class AudioChannel;
 
   std::filesystem::path EffectFile(const std::string& name) const;
+  std::filesystem::path MusicFile(const std::string& name) const;
   int64_t EffectFrames(const std::string& name);
 
   std::filesystem::path folder;

@@ -1,6 +1,7 @@
 // Fills the data folder from IndexedDB before the game's main(), so that the game's first read of a save sees
 // what the last visit stored. It starts once the loader has run and this tab has the game, while the game's code
-// may still be on its way. Without IndexedDB (some private windows) the game plays on with files that last as long as the page.
+// may still be on its way. Without IndexedDB (some private windows) the game plays on with files that last as
+// long as the page.
 Module.preInit = [].concat(Module.preInit || [], () => {
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");
