@@ -51,6 +51,24 @@ std::pair<double, double> MedianAnd99th(auto again, auto frame) {
   return {times[times.size() / 2], times[times.size() * 99 / 100]};
 }
 
+/// How many screens of pixels the list's triangles cover, each as often as it is drawn over: what a software
+/// rasteriser shades. The renderer skips what an opaque batch over the whole canvas hides.
+double ScreensCovered(const DrawList& list) {
+  const auto& batches = list.Batches();
+  const auto covering = std::ranges::find_if(batches | std::views::reverse, &DrawList::Batch::coversCanvas);
+  const auto from = covering.base() == batches.begin() ? batches.begin() : std::prev(covering.base());
+  double area = 0;
+  for (const DrawList::Batch& batch : std::ranges::subrange(from, batches.end())) {
+    for (int corner = batch.first; corner < batch.first + batch.count; corner += 3) {
+      const Vec2 a = list.Vertices()[corner].position, b = list.Vertices()[corner + 1].position,
+                 c = list.Vertices()[corner + 2].position;
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+  }
+  const Vec2 canvas = list.CanvasRect().size;
+  return area / (canvas.x * canvas.y);
+}
+
 void HeadlessFrame(benchmark::State& state) {
   AutoPlayedGame played("SampleFair");
   for ([[maybe_unused]] auto frame : state) played.game.Step();
@@ -59,7 +77,8 @@ void HeadlessFrame(benchmark::State& state) {
 BENCHMARK(HeadlessFrame)->Unit(benchmark::kMicrosecond)->Iterations(30000);
 
 /// `p99_ms` includes reading the picture back. The `own_` times are the step and the draw list alone. A busy
-/// machine shows in the 99th percentiles first; the medians tell it apart from slow code.
+/// machine shows in the 99th percentiles first; the medians tell it apart from slow code. `screens` is the
+/// last frame's drawing, in screens of pixels.
 void BattleFrame(benchmark::State& state) {
   constexpr int OWN_WORK_FRAMES = 600;
   AutoPlayedGame played("SampleDuelist");
@@ -83,6 +102,7 @@ void BattleFrame(benchmark::State& state) {
   state.counters["own_median_ms"] = ownMedian;
   state.counters["own_p99_ms"] = ownP99;
   state.counters["batches"] = static_cast<double>(list.Batches().size());
+  state.counters["screens"] = ScreensCovered(list);
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 

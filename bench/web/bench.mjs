@@ -1,7 +1,8 @@
 // The web game's benchmarks, in a phone's headless Chromium (390 × 844, pixel ratio 3, touch), served by
 // chainkeep-server --web as players get it: the bytes before the first logo and in all, the time to the first
-// logo against an empty SDL and GL page, the busy battle frame with the CPU throttled four times, and the page's
-// memory after a dungeon. They are benchmarks: nothing fails when a figure misses its budget.
+// logo against an empty SDL and GL page, the busy battle frame with the CPU throttled four times (beside a bare
+// WebGL page that draws as many screens a frame, what the browser's drawing alone costs), and the page's memory
+// after a dungeon. They are benchmarks: nothing fails when a figure misses its budget.
 //   node bench/web/bench.mjs --site DIR --dev-site DIR --empty DIR [--server PROGRAM] [--launches N]
 //     [--only NAME,...] [--seconds S] [--throttle N]
 // The first two measure the player's build (--site). The battle and the memory need the developer build
@@ -11,6 +12,7 @@ import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:
 import { request } from 'node:http';
 import { loadavg, tmpdir } from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { LaunchChromium, Phone, PHONE, ROOT } from '../../tests/web/phone.mjs';
 import { ServeWithBackend } from '../../tests/web/serve.mjs';
@@ -22,7 +24,7 @@ const { values: options } = parseArgs({
     empty: { type: 'string', default: path.join(ROOT, 'build-web/bench/empty-site') },
     server: { type: 'string', default: process.env.CHAINKEEP_SERVER ?? path.join(ROOT, 'build/bin/chainkeep-server') },
     launches: { type: 'string', default: '5' },
-    only: { type: 'string', default: 'WebDownload,WebFirstFrame,WebBattleFrame,WebMemory' },
+    only: { type: 'string', default: 'WebDownload,WebFirstFrame,WebBattleFrame,WebFillFloor,WebMemory' },
     // Seconds of battle frames measured.
     seconds: { type: 'string', default: '120' },
     throttle: { type: 'string', default: '4' },
@@ -318,6 +320,37 @@ async function BattleFrame(browser, devSite) {
   }
 }
 
+/// A bare WebGL page that draws one to four screens of one picture a frame at the game's 30 frames a second,
+/// measured as the battle is: what the browser's drawing alone costs at the phone's pixels, beside the battle's
+/// own screens (the desktop's `BattleFrame` counts them).
+async function FillFloor(browser) {
+  const seconds = Math.min(30, Number(options.seconds));
+  const figures = { p99: [], median: [] };
+  for (const screens of [1, 2, 3, 4]) {
+    const url = `${pathToFileURL(path.join(ROOT, 'bench/web/fill_floor.html'))}?screens=${screens}`;
+    const phone = await NewPhone(browser, url, `fill-floor-${screens}`);
+    try {
+      await phone.page.waitForTimeout(2000);
+      await phone.cdp.send('Emulation.setCPUThrottlingRate', { rate: THROTTLE });
+      await phone.page.evaluate(() => window.chainkeepBench.Record());
+      await phone.page.waitForTimeout(seconds * 1000);
+      const frames = await phone.page.evaluate(() => {
+        window.chainkeepBench.recording = false;
+        return window.chainkeepBench.frames;
+      });
+      if (phone.errors.length) throw new Error(`the page failed: ${phone.errors.join('; ')}`);
+      figures.p99.push(`${screens}:${Percentile(frames, 0.99).toFixed(1)}`);
+      figures.median.push(`${screens}:${Median(frames).toFixed(1)}`);
+    } finally {
+      await phone.Close();
+    }
+  }
+  Row('WebFillFloor', `p99_ms=${figures.p99.join(',')} median_ms=${figures.median.join(',')}`,
+    'none: a reference for WebBattleFrame',
+    `rAF deltas over ${seconds} s for each number of screens drawn a frame by a bare WebGL page ` +
+    `(bench/web/fill_floor.html) at ${THROTTLE} × CPU throttle`);
+}
+
 /// The developer build's run of the first dungeon by the auto-player, then the page's memory.
 async function MemoryAfterDungeon(browser, devSite) {
   const phone = await NewPhone(browser, devSite.url, 'dungeon', DUNGEON_RUN.programArguments);
@@ -399,6 +432,7 @@ try {
     if (ONLY.has('WebDownload')) await Download(browser, game);
     if (ONLY.has('WebFirstFrame')) await FirstFrame(browser, game, await Serve(options.empty, 'empty'));
   }
+  if (ONLY.has('WebFillFloor')) await FillFloor(browser);
   if (ONLY.has('WebBattleFrame') || ONLY.has('WebMemory')) {
     const devSite = await Serve(options['dev-site'], 'dev');
     if (ONLY.has('WebBattleFrame')) await BattleFrame(browser, devSite);

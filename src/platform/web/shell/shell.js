@@ -215,22 +215,35 @@
       (response.headers.get('Content-Encoding') ? length * 3 : length);
   }
 
-  /// The same answer, its bytes counted on their way.
-  function Counted(response, name, headers = response.headers) {
+  /// Counts an answer's bytes into the progress: `Add` each chunk as it comes, and `End` once all are in.
+  function Tally(response, name) {
     const total = ExpectedLength(response);
-    const reader = response.body.getReader();
     let done = 0;
     Downloaded(name, 0, total);
+    return {
+      Add(chunk) {
+        done += chunk.byteLength;
+        Downloaded(name, done, Math.max(total, done * 1.05));
+      },
+      End() {
+        Downloaded(name, done, done);
+      },
+    };
+  }
+
+  /// The same answer, its bytes counted on their way.
+  function Counted(response, name, headers = response.headers) {
+    const tally = Tally(response, name);
+    const reader = response.body.getReader();
     const stream = new ReadableStream({
       async pull(controller) {
         const chunk = await reader.read();
         if (chunk.done) {
-          Downloaded(name, done, done);
+          tally.End();
           controller.close();
           return;
         }
-        done += chunk.value.byteLength;
-        Downloaded(name, done, Math.max(total, done * 1.05));
+        tally.Add(chunk.value);
         controller.enqueue(chunk.value);
       },
     });
@@ -239,18 +252,11 @@
 
   /// Counts the bytes of a copy of an answer as they come, reading it to its end.
   async function CountAside(copy, name) {
-    const total = ExpectedLength(copy);
+    const tally = Tally(copy, name);
     const reader = copy.body.getReader();
-    let done = 0;
-    Downloaded(name, 0, total);
     try {
-      for (;;) {
-        const chunk = await reader.read();
-        if (chunk.done) break;
-        done += chunk.value.byteLength;
-        Downloaded(name, done, Math.max(total, done * 1.05));
-      }
-      Downloaded(name, done, done);
+      for (let chunk = await reader.read(); !chunk.done; chunk = await reader.read()) tally.Add(chunk.value);
+      tally.End();
     } catch {
       // The game's own copy reports what went wrong.
     }
