@@ -102,12 +102,16 @@ Game::~Game() = default;
 
 void Game::OpenStorage(const GameOptions& options) {
   std::shared_ptr<IFileLayer> files = std::make_shared<MemoryFiles>();
+  std::shared_ptr<IBackgroundStore> stores;
 #ifdef __EMSCRIPTEN__
-  if (!options.dataDir.empty()) files = std::make_shared<BrowserFolder>(options.dataDir);
+  if (!options.dataDir.empty()) {
+    files = std::make_shared<BrowserFolder>(options.dataDir);
+    stores = std::make_shared<BrowserStore>();
+  }
 #else
   if (!options.dataDir.empty()) files = std::make_shared<DataFolder>(options.dataDir);
 #endif
-  Service<SaveFileStore>().Open(files);
+  Service<SaveFileStore>().Open(files, stores);
   Service<Preferences>().Open(files);
   Service<Device>().focusLost.Subscribe(world, [] { Service<Preferences>().Flush(); });
 }

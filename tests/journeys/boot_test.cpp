@@ -4,6 +4,7 @@
 #include "data/text/tag_processor.h"
 #include "journeys/shared_scenes_test.h"
 #include "platform/core/scenes.h"
+#include "platform/storage/background_store.h"
 #include "platform/storage/preferences.h"
 #include "support/test_backend.h"
 
@@ -144,6 +145,43 @@ TEST_F(StartUp, AFullDiskKeepsTheRequestAndIsLoggedOnce) {
   Service<SaveFileStore>().Open(std::make_shared<MemoryFiles>());
   driver.Step();
   EXPECT_FALSE(SaveData::IsRequestSaveMain());
+}
+
+/// Files whose durable writes are stored after they return, as a page's are, by stores that the test
+/// completes or refuses.
+struct StoredLater : MemoryFiles, IBackgroundStore {
+  void SyncFolder() override { Store(); }
+  std::uint64_t Store() override { return ++progress.asked; }
+  StoreProgress Progress() const override { return progress; }
+
+  StoreProgress progress;
+};
+
+TEST_F(StartUp, ASaveStoredInTheBackgroundFailsIfItsStoreIsRefusedAndCountsOnlyOnceStored) {
+  BootPastTutorials();
+  const ExpectedError error("the storage is full");
+  const auto files = std::make_shared<StoredLater>();
+  Service<SaveFileStore>().Open(files, files);
+  SaveData::RequestSaveMain();
+  driver.Step();
+  EXPECT_FALSE(SaveData::IsRequestSaveMain());
+
+  files->progress.refused = files->progress.asked;
+  files->progress.reason = "Cannot store your files: the storage is full";
+  files->progress.code = std::make_error_code(std::errc::no_space_on_device);
+  driver.Wait(1);
+  driver.Expect("CommonDialog/Message", GetTextWith("save_failed", Tova::GetText("save_failed_full")));
+  driver.Tap("CommonDialog/Close");
+  // Written again at once; it works again only once that write is stored.
+  driver.Wait(2);
+  EXPECT_FALSE(SaveData::IsRequestSaveMain());
+  EXPECT_GT(files->progress.asked, files->progress.refused);
+  EXPECT_FALSE(driver.IsVisible("CommonDialog/Message"));
+
+  files->progress.stored = files->progress.asked;
+  driver.Wait(1);
+  driver.Expect("CommonDialog/Message", Tova::GetText("save_recovered"));
+  EXPECT_EQ(error.Count(), 1);
 }
 
 TEST_F(StartUp, ThePlayerIsToldOnceThatProgressCannotBeSavedAndOnceThatItCanAgain) {

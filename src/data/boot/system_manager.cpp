@@ -40,6 +40,7 @@ void SystemManager::doAwake() {
 
   SaveData::OnFailed().First().Subscribe(*this, [this](const std::string& reason) { ShowSaveError(reason); });
   LoadSaveData();
+  World::Current().On(EPhase::save).Subscribe(*this, SaveData::TrySettle);
   World::Current()
       .On(EPhase::save)
       .Where(SaveData::IsRequestSaveMain)

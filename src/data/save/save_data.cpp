@@ -119,21 +119,44 @@ void SaveData::SaveMain() {
   Instance().Write();
   Log::Info("Save Main : {:.4f}", std::chrono::duration<double>(timer.GetResult()).count());
   SetRequestSaveFlag(false);
-  if (std::exchange(Instance().isWriteFailing, false)) {
-    Log::Info("Saving works again");
-    Instance().writeRecovered.Emit();
-  }
+  Instance().awaitedStore = Service<SaveFileStore>().Mark();
+  Instance().Settle();
 }
 
 void SaveData::TrySaveMain() {
   try {
     SaveMain();
   } catch (const StorageError& error) {
-    RequestSaveMain();
-    if (std::exchange(Instance().isWriteFailing, true)) return;
-    Log::Error("{}", error.what());
-    Instance().writeFailing.Emit(error);
+    Instance().Fail(error);
   }
+}
+
+void SaveData::TrySettle() {
+  try {
+    Instance().Settle();
+  } catch (const StorageError& error) {
+    Instance().Fail(error);
+  }
+}
+
+void SaveData::Settle() {
+  if (!awaitedStore) return;
+  const std::uint64_t mark = *std::exchange(awaitedStore, std::nullopt);
+  if (!Service<SaveFileStore>().IsStored(mark)) {
+    awaitedStore = mark;
+    return;
+  }
+  if (std::exchange(isWriteFailing, false)) {
+    Log::Info("Saving works again");
+    writeRecovered.Emit();
+  }
+}
+
+void SaveData::Fail(const StorageError& error) {
+  RequestSaveMain();
+  if (std::exchange(isWriteFailing, true)) return;
+  Log::Error("{}", error.what());
+  writeFailing.Emit(error);
 }
 
 Task<> SaveData::SaveMainAsync() { co_return SaveMain(); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "data/save/save_main_data.h"
@@ -33,7 +35,7 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
   static bool IsLoaded() { return Instance().isLoaded; }
   /// The reason, each time a file cannot be read.
   static const Stream<std::string>& OnFailed() { return Instance().onFailed; }
-  /// Once as TrySaveMain begins to fail, with the first reason; then once as a write succeeds again.
+  /// Once as TrySaveMain begins to fail, with the first reason; then once as a write is stored again.
   static const Stream<StorageError>& OnWriteFailing() { return Instance().writeFailing; }
   static const Stream<>& OnWriteRecovered() { return Instance().writeRecovered; }
 
@@ -43,6 +45,9 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
   /// The form for screens and runs, which must go on whatever happens: a write that fails is logged and
   /// requested again.
   static void TrySaveMain();
+  /// Each frame, where a write is stored only after it returns (in a page): a save whose store was refused
+  /// fails as TrySaveMain's write does, and one counts as written only once it is stored.
+  static void TrySettle();
   /// Asks for one write at the end of the frame, however many ask.
   static void RequestSaveMain() { SetRequestSaveFlag(true); }
   static void SetRequestSaveFlag(bool isOn) { Instance().isRequestSaveMain = isOn; }
@@ -94,6 +99,10 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
   /// For when the preferences name no file: takes the newer of those that can be read.
   bool ReadNewerByContents();
   void Write();
+  /// Ends the wait for the last save's store once it is stored; throws StorageError if it was refused.
+  void Settle();
+  /// Keeps the save requested, and tells of the first failure in a row.
+  void Fail(const StorageError& error);
   /// Makes a record that came from outside whole. True if fighter records were added.
   bool Repair();
   bool IsLessonDue(int floor, ETutorial lesson) const;
@@ -105,6 +114,8 @@ class SaveData : public Tova::SingletonDataAsset<SaveData> {
   bool isLoaded = false;
   bool isRequestSaveMain = false;
   bool isWriteFailing = false;  ///< So that retries on a full disk do not flood the log.
+  /// The store that is to hold the last save (SaveFileStore::Mark), until it is stored.
+  std::optional<std::uint64_t> awaitedStore;
   Subject<std::string> onFailed;
   Subject<StorageError> writeFailing;
   Subject<> writeRecovered;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 namespace Chainkeep {
 
@@ -13,6 +14,7 @@ struct StoreProgress {
   std::uint64_t stored = 0;   ///< Every store up to this one has completed.
   std::uint64_t refused = 0;  ///< The last store that was refused, or 0.
   std::string reason;         ///< Why it was refused, fit to show to the player.
+  std::error_code code;       ///< The same, as the system's reason: no_space_on_device for a full quota.
 };
 
 /// Stores the data folder in the background, for a platform where a write completes only after the frame.

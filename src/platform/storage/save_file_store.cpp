@@ -41,6 +41,15 @@ void SaveFileStore::Delete(const std::string& name) {
   files->SyncFolder();
 }
 
+bool SaveFileStore::IsStored(std::uint64_t mark) const {
+  if (!stores) return true;
+  const StoreProgress progress = stores->Progress();
+  if (progress.stored >= mark) return true;
+  // A later store may still cover it, but the next write finds the refusal too and is kept pending meanwhile.
+  if (progress.refused >= mark) throw StorageError(progress.reason, progress.code);
+  return false;
+}
+
 void SaveFileStore::MoveAside(const std::string& name) {
   const auto aside = [&](int number) { return fmt::format("{}.damaged{}", name, number); };
   int number = 1;

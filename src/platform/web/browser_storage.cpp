@@ -49,7 +49,11 @@ StoreProgress BrowserStore::Progress() const {
   StoreProgress progress{.asked = static_cast<std::uint64_t>(StoreCount(0)),
                          .stored = static_cast<std::uint64_t>(StoreCount(1)),
                          .refused = static_cast<std::uint64_t>(StoreCount(2))};
-  if (progress.refused > progress.stored) progress.reason = Refusal(LastStoreRefused()).what();
+  if (progress.refused > progress.stored) {
+    const StorageError refusal = Refusal(LastStoreRefused());
+    progress.reason = refusal.what();
+    progress.code = refusal.Code();
+  }
   return progress;
 }
 
