@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { crc32 } from 'node:zlib';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { FIRST_STEPS, Play, StoredFiles, TERMS_AGREE } from './journey.mjs';
 import { Exists, FindChromium, LaunchChromium, PHONE, Phone, ROOT } from './phone.mjs';
 import { ServeFolder } from './serve.mjs';
 
@@ -191,6 +192,54 @@ describe('the web game\'s files when the tab goes', () => {
       }
       phone.CheckConsole();
     } finally {
+      await phone.Close();
+    }
+  });
+
+  // The site's storage used up, as the browser reports it: the save that the terms' answer makes is refused in
+  // IndexedDB after it has returned, which the game must take as a full disk, and saving works again once the
+  // browser takes the files.
+  test('a full storage fails a save as a full disk does, and saving works again once there is room', { skip }, async () => {
+    const context = await NewContext();
+    const phone = await Phone.Open(browser, { url: server.url, folder: path.join(OUTPUT, 'full'), context });
+    const Said = (pattern) => phone.log.some((line) => pattern.test(line));
+    const AwaitLine = async (pattern, seconds) => {
+      for (const deadline = Date.now() + seconds * 1000; !Said(pattern);) {
+        if (Date.now() > deadline) throw new Error(`no line ${pattern} within ${seconds} s`);
+        await phone.page.waitForTimeout(100);
+      }
+    };
+    try {
+      await phone.AwaitState('running', 120);
+      await phone.Shot('start', { minColours: 1 });
+      await Play(phone, FIRST_STEPS.slice(0, 1));
+      await phone.page.evaluate(() => {
+        const put = IDBObjectStore.prototype.put;
+        window.storageIsFull = true;
+        // Only the save files, so that the backend's database is stored and its answers come.
+        IDBObjectStore.prototype.put = function (value, key) {
+          if (window.storageIsFull && /\/tonton\d$/.test(key)) {
+            throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+          }
+          return put.call(this, value, key);
+        };
+      });
+      const full = /^error: .*storage for this site is full/;
+      await phone.Tap(...TERMS_AGREE);
+      await AwaitLine(full, 20);
+      // The game goes on meanwhile; the player is told once no other dialog is open.
+      await phone.page.waitForTimeout(3000);
+      await phone.Shot('going-on');
+      assert.ok(!Said(/Saving works again/), 'saving worked again while the storage was full');
+      assert.deepEqual(phone.errors.filter((line) => !full.test(line)), []);
+      assert.equal(phone.errors.length, 1, 'the failure is logged once however often the save is tried');
+
+      await phone.page.evaluate(() => { window.storageIsFull = false; });
+      await AwaitLine(/Saving works again/, 20);
+      const stored = await StoredFiles(phone.page);
+      assert.ok(Object.keys(stored).some((key) => /\/tonton\d$/.test(key)), 'no save file was stored');
+    } finally {
+      phone.SaveLog();
       await phone.Close();
     }
   });

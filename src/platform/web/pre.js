@@ -47,9 +47,10 @@ Module.chainkeepStoreFiles = () => {
     StoreFolder((error) => {
       state.running = false;
       if (error) {
+        // The game asks again each frame while the storage is full: said once for each reason in a row.
+        if (state.refused !== (error.name || String(error))) console.warn("Could not store the saves:", error);
         state.refused = error.name || String(error);
         state.refusedAt = asked;
-        console.warn("Could not store the saves:", error);
       } else {
         state.refused = "";
         state.stored = asked;
