@@ -69,6 +69,9 @@ set_target_properties(chainkeep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CHAINKEEP_
 target_link_options(chainkeep PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=2MB -sWASM_BIGINT=1
   -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
+  # The renderer needs WebGL 1 alone: enabling every extension that the browser offers took about 65 ms before
+  # the first frame.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
   "SHELL:--pre-js ${web_dir}/pre.js" "SHELL:--pre-js ${web_dir}/content.js"
   "SHELL:--preload-file ${web_content}/first@/content")
