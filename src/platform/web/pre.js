@@ -47,9 +47,10 @@ Module.chainkeepStoreFiles = () => {
     StoreFolder((error) => {
       state.running = false;
       if (error) {
+        const reason = error.name || String(error);
         // The game asks again each frame while the storage is full: said once for each reason in a row.
-        if (state.refused !== (error.name || String(error))) console.warn("Could not store the saves:", error);
-        state.refused = error.name || String(error);
+        if (state.refused !== reason) console.warn("Could not store the saves:", error);
+        state.refused = reason;
         state.refusedAt = asked;
       } else {
         state.refused = "";
