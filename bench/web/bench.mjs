@@ -322,12 +322,13 @@ async function BattleFrame(browser, devSite) {
 
 /// A bare WebGL page that draws one to four screens of one picture a frame at the game's 30 frames a second,
 /// measured as the battle is: what the browser's drawing alone costs at the phone's pixels, beside the battle's
-/// own screens (the desktop's `BattleFrame` counts them).
+/// own screens (the desktop's `BattleFrame` counts them). `3p` draws three screens of a colour instead, and `3n`
+/// reads the picture without filtering, which tell the picture's filtering from the rest of the drawing.
 async function FillFloor(browser) {
   const seconds = Math.min(30, Number(options.seconds));
   const figures = { p99: [], median: [] };
-  for (const screens of [1, 2, 3, 4]) {
-    const url = `${pathToFileURL(path.join(ROOT, 'bench/web/fill_floor.html'))}?screens=${screens}`;
+  for (const [screens, query] of [[1, ''], [2, ''], [3, ''], [4, ''], ['3p', '&sampled=0'], ['3n', '&filter=nearest']]) {
+    const url = `${pathToFileURL(path.join(ROOT, 'bench/web/fill_floor.html'))}?screens=${parseInt(screens)}${query}`;
     const phone = await NewPhone(browser, url, `fill-floor-${screens}`);
     try {
       await phone.page.waitForTimeout(2000);
@@ -348,7 +349,7 @@ async function FillFloor(browser) {
   Row('WebFillFloor', `p99_ms=${figures.p99.join(',')} median_ms=${figures.median.join(',')}`,
     'none: a reference for WebBattleFrame',
     `rAF deltas over ${seconds} s for each number of screens drawn a frame by a bare WebGL page ` +
-    `(bench/web/fill_floor.html) at ${THROTTLE} × CPU throttle`);
+    `(bench/web/fill_floor.html; 3p: three screens of a colour, 3n: unfiltered) at ${THROTTLE} × CPU throttle`);
 }
 
 /// The developer build's run of the first dungeon by the auto-player, then the page's memory.
