@@ -6,6 +6,8 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -90,7 +92,15 @@ class Node final : public Lifetime {
   template <class T>
   T* Get() const {
     for (const auto& component : components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if constexpr (std::is_final_v<T>) {
+        // Nothing derives from a final class, so a component is one only if it is one whole: comparing the
+        // types says so for far less than a cast, which walks the component's bases (each node's drawing asks
+        // for several of them, every frame).
+        const Component& held = *component;
+        if (typeid(held) == typeid(T)) return static_cast<T*>(component.get());
+      } else if (auto* match = dynamic_cast<T*>(component.get())) {
+        return match;
+      }
     }
     return nullptr;
   }
