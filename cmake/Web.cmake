@@ -31,8 +31,9 @@ add_custom_target(web-font DEPENDS ${web_font})
 
 set(web_dir ${PROJECT_SOURCE_DIR}/src/platform/web)
 
-# The content made smaller for the page and cut in two (cmake/web_content.py): web_first_content.txt names what
-# the logos and the first screens read, which chainkeep.data holds; the rest is fetched after start.
+# The content made smaller for the page and cut in three (cmake/web_content.py, by web_content_parts.txt):
+# chainkeep.data holds what the studio's logo needs and comes before the game starts; chainkeep-first.data
+# (what the first screens read) and chainkeep-rest.data are fetched in that order once it runs.
 find_program(PNGQUANT pngquant REQUIRED)
 find_program(OPTIPNG optipng REQUIRED)
 find_program(OGGENC oggenc REQUIRED)
@@ -49,21 +50,21 @@ else()
 endif()
 set(CHAINKEEP_WEB_CONTENT_CACHE ${web_content_cache_default}
     CACHE PATH "Where the page's smaller pictures and music are kept")
-set(web_first_list ${PROJECT_SOURCE_DIR}/cmake/web_first_content.txt)
-add_custom_command(OUTPUT ${web_content}/rest.data ${web_content}/rest.json
+set(web_parts_list ${PROJECT_SOURCE_DIR}/cmake/web_content_parts.txt)
+add_custom_command(OUTPUT ${web_content}/first.data ${web_content}/rest.data ${web_content}/parts.json
   COMMAND python3 ${PROJECT_SOURCE_DIR}/cmake/web_content.py ${CHAINKEEP_HOST_CONTENT_DIR} ${web_font}
-          ${web_first_list} ${web_content} ${CHAINKEEP_WEB_CONTENT_CACHE}
-  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web_content.py ${web_first_list} ${web_font} ${host_content}
+          ${web_parts_list} ${web_content} ${CHAINKEEP_WEB_CONTENT_CACHE}
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web_content.py ${web_parts_list} ${web_font} ${host_content}
   COMMENT "Making the content smaller for the page")
-foreach(part data json)
-  add_custom_command(OUTPUT ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part}
-    COMMAND ${CMAKE_COMMAND} -E copy ${web_content}/rest.${part} ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part}
-    COMMAND ${BROTLI} -f -q 9 ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part}
-    COMMAND gzip -f -k -9 ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part}
-    DEPENDS ${web_content}/rest.${part})
-  list(APPEND rest_files ${CHAINKEEP_SITE_DIR}/chainkeep-rest.${part})
+foreach(part first.data rest.data parts.json)
+  add_custom_command(OUTPUT ${CHAINKEEP_SITE_DIR}/chainkeep-${part}
+    COMMAND ${CMAKE_COMMAND} -E copy ${web_content}/${part} ${CHAINKEEP_SITE_DIR}/chainkeep-${part}
+    COMMAND ${BROTLI} -f -q 9 ${CHAINKEEP_SITE_DIR}/chainkeep-${part}
+    COMMAND gzip -f -k -9 ${CHAINKEEP_SITE_DIR}/chainkeep-${part}
+    DEPENDS ${web_content}/${part})
+  list(APPEND later_files ${CHAINKEEP_SITE_DIR}/chainkeep-${part})
 endforeach()
-add_custom_target(web-content ALL DEPENDS ${rest_files})
+add_custom_target(web-content ALL DEPENDS ${later_files})
 
 set_target_properties(chainkeep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CHAINKEEP_SITE_DIR} SUFFIX .js)
 target_link_options(chainkeep PRIVATE
@@ -74,10 +75,10 @@ target_link_options(chainkeep PRIVATE
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
   "SHELL:--pre-js ${web_dir}/pre.js" "SHELL:--pre-js ${web_dir}/content.js"
-  "SHELL:--preload-file ${web_content}/first@/content")
+  "SHELL:--preload-file ${web_content}/start@/content")
 set_property(TARGET chainkeep APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${web_dir}/content.js
-             ${web_content}/rest.json)
-add_custom_target(web-content-made DEPENDS ${web_content}/rest.json)
+             ${web_content}/parts.json)
+add_custom_target(web-content-made DEPENDS ${web_content}/parts.json)
 add_dependencies(chainkeep web-font web-content-made)
 # Sent compressed by a server that serves the .br or .gz beside a file (chainkeep-server --web). Browsers ask for
 # brotli only over HTTPS.

@@ -10,9 +10,9 @@ target_link_options(chainkeep-dev PRIVATE $<TARGET_PROPERTY:chainkeep,LINK_OPTIO
 set_property(TARGET chainkeep-dev APPEND PROPERTY LINK_DEPENDS $<TARGET_PROPERTY:chainkeep,LINK_DEPENDS>)
 add_dependencies(chainkeep-dev web-font web-content-made)
 
-# The rest of the content, the shell and its pictures, as the player's site has them.
+# The content fetched after start, the shell and its pictures, as the player's site has them.
 set(dev_site_files "")
-foreach(file ${rest_files} ${site_files} ${site_pictures})
+foreach(file ${later_files} ${site_files} ${site_pictures})
   file(RELATIVE_PATH name ${CHAINKEEP_SITE_DIR} ${file})
   add_custom_command(OUTPUT ${CHAINKEEP_DEV_SITE_DIR}/${name} DEPENDS ${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CHAINKEEP_DEV_SITE_DIR}/${name})

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Makes the page's copy of the content from the desktop's, smaller, in two parts.
+"""Makes the page's copy of the content from the desktop's, smaller, in three parts.
 
-    web_content.py CONTENT_DIR FONT FIRST_LIST OUT_DIR CACHE_DIR
+    web_content.py CONTENT_DIR FONT PARTS_LIST OUT_DIR CACHE_DIR
 
 Pictures are cut to a palette where that keeps them close to the original (pngquant judges that) and then packed
 losslessly; music is encoded again at a lower Vorbis quality with its tags, so that its loop points still hold;
-effects stay WAV, since the game reads their length from the header. The files that FIRST_LIST names (shell
-patterns, one a line, relative to the content) go to OUT_DIR/first, which the page loads before the game starts;
-the rest are joined into OUT_DIR/rest.data, listed in OUT_DIR/rest.json, which the game fetches once it runs.
+effects stay WAV, since the game reads their length from the header. PARTS_LIST names files by shell patterns,
+one a line, relative to the content, under the headings `[start]` and `[first]`: the start's go to
+OUT_DIR/start, which the page loads before the game starts; the first part's are joined into OUT_DIR/first.data
+and the rest into OUT_DIR/rest.data, which the game fetches in that order once it runs, both listed in
+OUT_DIR/parts.json as [{"file": "chainkeep-first.data", "files": [[name, bytes], ...]}, ...].
 Each result is kept in CACHE_DIR under the hash of its source and of the way it was made, so that a build again
 only remakes what changed.
 """
@@ -76,10 +78,27 @@ def make(source, target, cache):
     shutil.copyfile(kept, target)
 
 
-def main(content, font, first_list, out, cache):
+def read_parts(parts_list):
+    """The patterns under each heading of the list."""
+    parts, heading = {"start": [], "first": []}, None
+    for line in Path(parts_list).read_text().splitlines():
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        if line.startswith("["):
+            heading = line.strip("[]")
+            if heading not in parts:
+                raise ValueError(f"{parts_list}: no part is called {heading}")
+        elif heading is None:
+            raise ValueError(f"{parts_list}: {line} comes before the first heading")
+        else:
+            parts[heading].append(line)
+    return parts
+
+
+def main(content, font, parts_list, out, cache):
     content, out, cache = Path(content), Path(out), Path(cache)
-    first_patterns = [line.strip() for line in Path(first_list).read_text().splitlines()
-                      if line.strip() and not line.startswith("#")]
+    patterns = read_parts(parts_list)
     files = sorted(path.relative_to(content).as_posix() for path in content.rglob("*") if path.is_file())
     files = [name for name in files if not any(fnmatch.fnmatch(name, skipped) for skipped in SKIPPED)]
 
@@ -93,25 +112,35 @@ def main(content, font, first_list, out, cache):
     shutil.copyfile(font, made / "font.ttf")
     files.append("font.ttf")
 
-    first = out / "first"
-    rest = []
+    def part_of(name):
+        for part in ("start", "first"):
+            if any(fnmatch.fnmatch(name, pattern) for pattern in patterns[part]):
+                return part
+        return "rest"
+
+    start = out / "start"
+    later = {"first": [], "rest": []}
     for name in files:
-        if any(fnmatch.fnmatch(name, pattern) for pattern in first_patterns):
-            (first / name).parent.mkdir(parents=True, exist_ok=True)
-            os.replace(made / name, first / name)
+        part = part_of(name)
+        if part == "start":
+            (start / name).parent.mkdir(parents=True, exist_ok=True)
+            os.replace(made / name, start / name)
         else:
-            rest.append(name)
+            later[part].append(name)
     listing = []
-    with open(out / "rest.data", "wb") as data:
-        for name in rest:
-            data.write((made / name).read_bytes())
-            listing.append([name, (made / name).stat().st_size])
-    (out / "rest.json").write_text(json.dumps(listing, separators=(",", ":")))
+    for part, names in later.items():
+        with open(out / f"{part}.data", "wb") as data:
+            for name in names:
+                data.write((made / name).read_bytes())
+        listing.append({"file": f"chainkeep-{part}.data",
+                        "files": [[name, (made / name).stat().st_size] for name in names]})
+    (out / "parts.json").write_text(json.dumps(listing, separators=(",", ":")))
     shutil.rmtree(made)
 
-    print(f"Content for the page: {len(files) - len(rest)} files first "
-          f"({sum(p.stat().st_size for p in first.rglob('*') if p.is_file()) / 1e6:.1f} MB), "
-          f"{len(rest)} after ({(out / 'rest.data').stat().st_size / 1e6:.1f} MB)")
+    start_bytes = sum(p.stat().st_size for p in start.rglob("*") if p.is_file())
+    print(f"Content for the page: {len(files) - len(later['first']) - len(later['rest'])} files at the start "
+          f"({start_bytes / 1e6:.1f} MB), {len(later['first'])} first ({(out / 'first.data').stat().st_size / 1e6:.1f} MB), "
+          f"{len(later['rest'])} after ({(out / 'rest.data').stat().st_size / 1e6:.1f} MB)")
 
 
 if __name__ == "__main__":

@@ -195,7 +195,7 @@ const server = await ServeWithBackend(options.server, options.site, work);
 const browser = await LaunchChromium();
 try {
   // The empty page (bench/web/build-empty-page) has no data packages.
-  for (const file of ['chainkeep.js', 'chainkeep.wasm', 'chainkeep.data', 'chainkeep-rest.json']) {
+  for (const file of ['chainkeep.js', 'chainkeep.wasm', 'chainkeep.data', 'chainkeep-parts.json']) {
     if (!existsSync(path.join(options.site, file))) continue;
     const deadline = Date.now() + 300_000;
     while (!await Encoding(new URL(file, server.url)) && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 500));

@@ -92,6 +92,7 @@ void RegisterGameScenes(Scenes& scenes) {
 
   BootPlan& plan = Service<BootPlan>();
   plan.enterHome = EnterHome;
+  plan.hasFirstContent = HasFirstContent;
   plan.hasAllContent = HasAllContent;
   plan.shareOfContent = ShareOfContent;
   scenes.Register("Boot", BuildBootScene);

@@ -3,6 +3,7 @@
 #include "data/backend/backend_manager.h"
 #include "data/text/tag_processor.h"
 #include "journeys/shared_scenes_test.h"
+#include "platform/audio/audio.h"
 #include "platform/core/scenes.h"
 #include "platform/storage/background_store.h"
 #include "platform/storage/preferences.h"
@@ -77,6 +78,40 @@ TEST_F(StartUp, TheFirstScreenComesBeforeTheRestOfTheContent) {
   Launch();
   driver.AwaitUntil([] { return SystemManager::Instance().IsBooted(); }, "the end of start-up", 10);
   EXPECT_EQ(homeEntries, 1);
+}
+
+TEST_F(StartUp, TheStudiosLogoStaysAloneUntilTheFirstScreensContentHasCome) {
+  // A damaged save, whose screen needs the font, which is a part of that content.
+  BootPastTutorials();
+  SaveData::SaveMain();
+  std::ofstream(dataDir.Path() / fmt::format("tonton{}", Service<Preferences>().GetInt("NEWEST_PANtonton")))
+      << "rubbish";
+  bool hasFirstContent = false;
+  options.prepare = [shared = options.prepare, &hasFirstContent](Scenes& scenes) {
+    shared(scenes);
+    Service<BootPlan>().hasFirstContent = [&hasFirstContent] { return hasFirstContent; };
+  };
+  const int entered = homeEntries;
+  Launch();
+  driver.Wait(5);
+  EXPECT_TRUE(driver.IsVisible("Studio/Logo"));
+  EXPECT_EQ(World::Current().Root().Find("Title"), nullptr);
+  EXPECT_EQ(World::Current().Root().Find("SaveError"), nullptr);
+  EXPECT_EQ(Service<Audio>().Music(), "");
+  EXPECT_FALSE(Service<Scenes>().IsLoaded("Dialogs"));
+
+  hasFirstContent = true;
+  driver.Wait(1);
+  EXPECT_TRUE(driver.IsVisible("SaveError"));
+  EXPECT_EQ(Service<Audio>().Music(), "kalven_01_lose_and_home");
+  driver.Wait(1.5f);
+  EXPECT_FALSE(driver.IsVisible("Studio/Logo"));
+  EXPECT_TRUE(driver.IsVisible("BootCanvas/Title/Logo"));
+  Node& error = driver.Find("SaveError");
+  EXPECT_GT(error.SiblingIndex(), error.Parent()->Find("Title")->SiblingIndex());
+  driver.Tap("SaveError");
+  driver.AwaitUntil([] { return SystemManager::Instance().IsBooted(); }, "the end of start-up", 10);
+  EXPECT_EQ(homeEntries, entered + 1);
 }
 
 TEST_F(StartUp, ChecksTheStoredRecord) {

@@ -100,6 +100,31 @@ describe('the web game on a phone', () => {
       }
     });
   }
+  test('the studio\'s logo shows before the first screens\' content has come, and stays until it has', { skip }, async () => {
+    // About five seconds for the first part, as over a slow network.
+    const server = await ServeFolder(SITE, { slow: { '/chainkeep-first.data': 1 << 20 } });
+    const phone = await Phone.Open(browser, { url: server.url, folder: path.join(OUTPUT, 'slow-first-part') });
+    const FirstPartIn = () => phone.page.evaluate(() => performance.getEntriesByType('resource')
+      .some((entry) => new URL(entry.name).pathname === '/chainkeep-first.data'));
+    try {
+      await phone.AwaitState('running', 120);
+      await phone.Shot('logo');
+      assert.equal(await FirstPartIn(), false, 'the game waited for its first screens\' content to draw the logo');
+      // Past the logo's own time, it stays while the content comes.
+      await phone.page.waitForTimeout(4000);
+      assert.equal(await FirstPartIn(), false, 'chainkeep-first.data came sooner than it was sent');
+      await phone.Shot('logo-waiting');
+      for (const deadline = Date.now() + 60000; !await FirstPartIn(); await phone.page.waitForTimeout(200)) {
+        assert.ok(Date.now() < deadline, 'chainkeep-first.data did not come');
+      }
+      await Play(phone, [{ wait: 8, shot: 'terms' }]);
+      phone.CheckConsole();
+    } finally {
+      await phone.Close();
+      await server.close();
+    }
+  });
+
   // Browsers start an audio context only after a touch. Playwright's own evaluate counts as a touch, so the page
   // is read here through the DevTools protocol, which does not.
   test('music and sounds start at the first touch, and nothing fails before it', { skip }, async () => {

@@ -38,7 +38,12 @@ void SystemManager::doAwake() {
     RemoveCanvasIfDone();
   }));
 
-  SaveData::OnFailed().First().Subscribe(*this, [this](const std::string& reason) { ShowSaveError(reason); });
+  SaveData::OnFailed().First().Subscribe(*this, [this](const std::string& reason) {
+    Spawn(*this, [this, reason]() -> Task<> {
+      co_await WaitUntil([] { return Service<BootPlan>().HasFirstContent(); });
+      ShowSaveError(reason);
+    });
+  });
   LoadSaveData();
   World::Current().On(EPhase::save).Subscribe(*this, SaveData::TrySettle);
   World::Current()
@@ -61,10 +66,10 @@ void SystemManager::doAwake() {
   });
 
   // The first frame shows the logo as soon as the window and its picture are there; the texts, the music and
-  // the login come with the second. (In a page the backend runs in the same thread, within the frame that
-  // asks.)
+  // the login come with the second, or once the first screens' content is there. (In a page the backend runs
+  // in the same thread, within the frame that asks.)
   Spawn(*this, [this]() -> Task<> {
-    co_await WaitUntil([] { return Time::Frame() > 1; });
+    co_await WaitUntil([] { return Time::Frame() > 1 && Service<BootPlan>().HasFirstContent(); });
     PrepareTexts();
     Tova::SoundManager::Instance().PlayBgm("kalven_01_lose_and_home", HOME_BGM_START_TIME);
     co_await LogIn();

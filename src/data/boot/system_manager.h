@@ -29,6 +29,11 @@ struct BootPlan {
   std::vector<std::string> loadScens;
   /// Shows the first screen, one frame after the last scene has loaded.
   std::function<void()> enterHome;
+  /// Whether what the title, the terms, the lesson's offer and the home screen read is there. Where the
+  /// content arrives after start (the page fetches this part first, while the studio's logo plays), that logo
+  /// shows alone until it has: the title, the texts, the music, the login and the save's error screen wait
+  /// for it. Unset: it is there.
+  std::function<bool()> hasFirstContent;
   /// Whether the content beyond the logos and the first screens is all there. Where the content arrives after
   /// start (the page fetches it while the logos play), start-up goes on without it: the logos, the terms, the
   /// lesson's offer and the home screen need none of it, and what leads off the home screen first waits for
@@ -38,6 +43,8 @@ struct BootPlan {
   std::function<float()> shareOfContent;
   /// For developers: changes the record once it has been loaded and checked.
   std::function<void()> prepareRecord;
+
+  bool HasFirstContent() const { return !hasFirstContent || hasFirstContent(); }
 };
 
 /// Starts the game: loads the save record behind the logos, logs in, takes the server's time and the floor

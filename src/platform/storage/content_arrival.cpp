@@ -7,7 +7,11 @@
 namespace Chainkeep {
 
 #ifdef __EMSCRIPTEN__
-// pre.js fetches the rest of the content after start and sets this once every file is written.
+// content.js fetches the content's later parts after start and sets these once their files are written.
+bool HasFirstContent() {
+  return EM_ASM_INT({ return Module.chainkeepContent.firstArrived ? 1 : 0; }) != 0;
+}
+
 bool HasAllContent() {
   return EM_ASM_INT({ return Module.chainkeepContent.arrived ? 1 : 0; }) != 0;
 }
@@ -19,6 +23,7 @@ float ShareOfContent() {
   }));
 }
 #else
+bool HasFirstContent() { return true; }
 bool HasAllContent() { return true; }
 float ShareOfContent() { return 1; }
 #endif

@@ -1,10 +1,11 @@
-// The content comes in two parts (cmake/web_content.py). chainkeep.data holds what the logos and the first
-// screens read, and the page loads it before main(). The rest is one file, chainkeep-rest.data, listed with
-// each file's length in chainkeep-rest.json: before main() every listed file is made empty, so that the game's
-// folders list in full; once the game runs, the data is fetched and written over them, and
-// Module.chainkeepContent.arrived is set (content_arrival.cpp reads it). Progress goes to
-// Module.onGameProgress(doneBytes, totalBytes), in bytes as written, not as sent.
-Module.chainkeepContent = { arrived: false, listing: null, done: 0, total: 0 };
+// The content comes in three parts (cmake/web_content.py). chainkeep.data holds what the studio's logo needs, and
+// the page loads it before main(). The other two, chainkeep-first.data (what the first screens read) and
+// chainkeep-rest.data, are listed with each file's length in chainkeep-parts.json: before main() every listed
+// file is made empty, so that the game's folders list in full; once the game runs, the parts are fetched in
+// turn and each is written over its files once it is whole. Module.chainkeepContent.firstArrived is set once
+// the first part is written and `arrived` once both are (content_arrival.cpp reads them). Progress goes to
+// Module.onGameProgress(doneBytes, totalBytes) over both, in bytes as written, not as sent.
+Module.chainkeepContent = { firstArrived: false, arrived: false, parts: null, done: 0, total: 0 };
 
 // Makes a file at `path`, whose folder is there, holding `bytes` (not copied) as the file system's own calls
 // leave a file written with bytes that it may keep: one lookup of the folder for all the files in it. The
@@ -37,32 +38,37 @@ Module.preInit = [].concat(Module.preInit || [], () => {
   };
 });
 
+// The bytes that a part's files come to.
+function PartLength(part) {
+  return part.files.reduce((sum, [, length]) => sum + length, 0);
+}
+
 // The listing is asked for as the loader runs, beside the game's code; the files are made once the file system
 // is there.
-Module.chainkeepContent.asked = fetch("chainkeep-rest.json", { cache: "no-cache" }).then((response) => {
-  if (!response.ok) throw new Error(`chainkeep-rest.json: ${response.status}`);
+Module.chainkeepContent.asked = fetch("chainkeep-parts.json", { cache: "no-cache" }).then((response) => {
+  if (!response.ok) throw new Error(`chainkeep-parts.json: ${response.status}`);
   return response.json();
 });
 Module.chainkeepContent.asked.catch(() => {});  // Reported in preRun.
 
 Module.preRun = [].concat(Module.preRun || [], () => {
   const content = Module.chainkeepContent;
-  addRunDependency("chainkeep-rest-listing");
+  addRunDependency("chainkeep-parts-listing");
   content.asked
-    .then((listing) => {
-      content.listing = listing;
-      content.total = listing.reduce((sum, [, length]) => sum + length, 0);
+    .then((parts) => {
+      content.parts = parts;
+      content.total = parts.reduce((sum, part) => sum + PartLength(part), 0);
       // Each folder once: making one that is there throws, and throwing a few thousand times costs frames. An
       // empty file is a node alone, without the stream that writing one opens and closes.
       const folders = new Set();
-      for (const [name] of listing) {
+      for (const [name] of parts.flatMap((part) => part.files)) {
         const path = "/content/" + name;
         const folder = path.slice(0, path.lastIndexOf("/"));
         if (!folders.has(folder)) FS.mkdirTree(folder);
         folders.add(folder);
         MakeContentFile(path, new Uint8Array(0));
       }
-      removeRunDependency("chainkeep-rest-listing");
+      removeRunDependency("chainkeep-parts-listing");
     })
     .catch((error) => {
       if (Module.onGameError) Module.onGameError("The game could not be loaded. Check the connection and reload.");
@@ -73,39 +79,50 @@ Module.preRun = [].concat(Module.preRun || [], () => {
 Module.postRun = [].concat(Module.postRun || [], () => {
   const content = Module.chainkeepContent;
   const report = () => Module.onGameProgress && Module.onGameProgress(content.done, content.total);
-  // Only a whole answer is written: a part would leave some files empty behind a game that thinks them there.
-  const write = (bytes) => {
-    if (bytes.length !== content.total) throw new Error(`chainkeep-rest.data holds ${bytes.length} bytes, not ${content.total}`);
+  // Only a whole part is written: a piece would leave some files empty behind a game that thinks them there.
+  const load = async (part, doneBefore) => {
+    const response = await fetch(part.file, { cache: "no-cache" });
+    if (!response.ok || !response.body) throw new Error(`${part.file}: ${response.status}`);
+    const bytes = new Uint8Array(PartLength(part));
+    const reader = response.body.getReader();
+    let got = 0;
+    content.done = doneBefore;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      if (got + value.length > bytes.length) throw new Error(`${part.file} is longer than listed`);
+      bytes.set(value, got);
+      got += value.length;
+      content.done = doneBefore + got;
+      report();
+    }
+    if (got !== bytes.length) throw new Error(`${part.file} holds ${got} bytes, not ${bytes.length}`);
     let offset = 0;
-    for (const [name, length] of content.listing) {
+    for (const [name, length] of part.files) {
       FS.writeFile("/content/" + name, bytes.subarray(offset, offset + length));
       offset += length;
     }
   };
-  const load = async () => {
-    const response = await fetch("chainkeep-rest.data", { cache: "no-cache" });
-    if (!response.ok || !response.body) throw new Error(`chainkeep-rest.data: ${response.status}`);
-    const bytes = new Uint8Array(content.total);
-    const reader = response.body.getReader();
-    content.done = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      if (content.done + value.length > bytes.length) throw new Error("chainkeep-rest.data is longer than listed");
-      bytes.set(value, content.done);
-      content.done += value.length;
-      report();
+  // A connection that drops is tried again: start-up waits for the first part, what leads off the home screen
+  // for the rest, and a reload would start over.
+  const fetchAll = async () => {
+    let doneBefore = 0;
+    for (const part of content.parts) {
+      for (let delay = 2000; ; delay = Math.min(delay * 2, 30000)) {
+        try {
+          await load(part, doneBefore);
+          break;
+        } catch (error) {
+          console.warn(`${part.file} did not come; trying again:`, error);
+          await new Promise((resolve) => setTimeout(resolve, delay));
+        }
+      }
+      doneBefore += PartLength(part);
+      content.firstArrived = true;
     }
-    write(bytes.subarray(0, content.done));
     content.arrived = true;
     report();
   };
-  // A connection that drops is tried again: the first screen waits for this, and a reload would start over.
-  const attempt = (delay) =>
-    load().catch((error) => {
-      console.warn("The rest of the content did not come; trying again:", error);
-      setTimeout(() => attempt(Math.min(delay * 2, 30000)), delay);
-    });
   report();
-  attempt(2000);
+  fetchAll();
 });

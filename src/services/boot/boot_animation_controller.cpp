@@ -9,7 +9,7 @@ namespace Chainkeep {
 
 void BootAnimationController::Awake() {
   Spawn(*this, [this]() -> Task<> {
-    co_await WaitUntil([] { return Time::Frame() > 1; });
+    co_await WaitUntil([] { return Time::Frame() > 1 && Service<BootPlan>().HasFirstContent(); });
     CanvasGroup& title = makeMirrelLogo();
     title.SetAlpha(0);
     mirrelLogo = title;
@@ -22,6 +22,8 @@ Task<> BootAnimationController::Play(std::function<void()> onComplete) {
   if (mirrelLogo) mirrelLogo->SetAlpha(0);
   co_await TweenAlpha(vurtLogo, 1, fadeDuration);
   co_await Delay(1);
+  // It stays while what the title and the first screens read is still on its way.
+  co_await WaitUntil([] { return Service<BootPlan>().HasFirstContent(); });
   co_await TweenAlpha(vurtLogo, 0, fadeDuration);
   // Made seconds ago, unless the logo was played faster than that.
   co_await WaitUntil([this] { return static_cast<bool>(mirrelLogo); });

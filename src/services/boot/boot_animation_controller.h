@@ -6,14 +6,16 @@ namespace Chainkeep {
 
 class CanvasGroup;
 
-/// Plays the studio's logo and then the title, which stays until start-up lets it go.
+/// Plays the studio's logo, which stays until the first screens' content is there, and then the title, which
+/// stays until start-up lets it go.
 class BootAnimationController final : public Component, public IBootAnimation {
  public:
   /// Makes the title, hidden, behind whatever covers the logos.
   using TitleMaker = std::function<CanvasGroup&()>;
 
-  /// The title, with its hand of cards, is made in the frame after the first, so that the first frame makes
-  /// and draws the studio's logo alone. The title has a background of its own. Once that is up the `curtain`
+  /// The title, with its hand of cards, is made in the frame after the first, or once the first screens'
+  /// content is there (BootPlan::hasFirstContent), so that the first frame makes and draws the studio's logo
+  /// alone. The title has a background of its own. Once that is up the `curtain`
   /// behind both is taken away, so that the title fades into the game.
   BootAnimationController(Node& curtain, CanvasGroup& vurtLogo, TitleMaker makeMirrelLogo)
       : curtain(curtain), vurtLogo(vurtLogo), makeMirrelLogo(std::move(makeMirrelLogo)) {}
