@@ -137,10 +137,11 @@ def main(content, font, parts_list, out, cache):
     (out / "parts.json").write_text(json.dumps(listing, separators=(",", ":")))
     shutil.rmtree(made)
 
-    start_bytes = sum(p.stat().st_size for p in start.rglob("*") if p.is_file())
-    print(f"Content for the page: {len(files) - len(later['first']) - len(later['rest'])} files at the start "
-          f"({start_bytes / 1e6:.1f} MB), {len(later['first'])} first ({(out / 'first.data').stat().st_size / 1e6:.1f} MB), "
-          f"{len(later['rest'])} after ({(out / 'rest.data').stat().st_size / 1e6:.1f} MB)")
+    start_files = [p for p in start.rglob("*") if p.is_file()]
+    megabytes = {part: (out / f"{part}.data").stat().st_size / 1e6 for part in later}
+    print(f"Content for the page: {len(start_files)} files at the start "
+          f"({sum(p.stat().st_size for p in start_files) / 1e6:.1f} MB), {len(later['first'])} first "
+          f"({megabytes['first']:.1f} MB), {len(later['rest'])} after ({megabytes['rest']:.1f} MB)")
 
 
 if __name__ == "__main__":
