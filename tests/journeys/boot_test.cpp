@@ -99,6 +99,8 @@ TEST_F(StartUp, TheStudiosLogoStaysAloneUntilTheFirstScreensContentHasCome) {
   EXPECT_EQ(World::Current().Root().Find("SaveError"), nullptr);
   EXPECT_EQ(Service<Audio>().Music(), "");
   EXPECT_FALSE(Service<Scenes>().IsLoaded("Dialogs"));
+  // The login needs none of it and went on meanwhile.
+  EXPECT_TRUE(ServerClock::Instance().IsSet());
 
   hasFirstContent = true;
   driver.Wait(1);

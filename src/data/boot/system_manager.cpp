@@ -30,6 +30,11 @@ std::string WhySavingFails(const StorageError& error) {
   return Tova::GetText("save_failed_other");
 }
 
+/// Until what the title and the first screens read is there (BootPlan::hasFirstContent).
+Stream<> AwaitFirstContent() {
+  return WaitUntil([] { return Service<BootPlan>().HasFirstContent(); });
+}
+
 }  // namespace
 
 void SystemManager::doAwake() {
@@ -40,7 +45,7 @@ void SystemManager::doAwake() {
 
   SaveData::OnFailed().First().Subscribe(*this, [this](const std::string& reason) {
     Spawn(*this, [this, reason]() -> Task<> {
-      co_await WaitUntil([] { return Service<BootPlan>().HasFirstContent(); });
+      co_await AwaitFirstContent();
       ShowSaveError(reason);
     });
   });
@@ -65,14 +70,16 @@ void SystemManager::doAwake() {
     }
   });
 
-  // The first frame shows the logo as soon as the window and its picture are there; the texts, the music and
-  // the login come with the second, or once the first screens' content is there. (In a page the backend runs
-  // in the same thread, within the frame that asks.)
+  // The first frame shows the logo as soon as the window and its picture are there; the texts and the login
+  // come with the second, and the music and the scenes once the first screens' content is there too. (In a
+  // page the backend runs in the same thread, within the frame that asks.)
   Spawn(*this, [this]() -> Task<> {
-    co_await WaitUntil([] { return Time::Frame() > 1 && Service<BootPlan>().HasFirstContent(); });
+    co_await WaitUntil([] { return Time::Frame() > 1; });
     PrepareTexts();
+    const Task<> loggedIn = LogIn();
+    co_await AwaitFirstContent();
     Tova::SoundManager::Instance().PlayBgm("kalven_01_lose_and_home", HOME_BGM_START_TIME);
-    co_await LogIn();
+    co_await loggedIn;
   });
 }
 
@@ -148,6 +155,7 @@ Task<> SystemManager::LogIn() {
   if (!co_await statsFetched) co_return co_await OnBackendError();
   // A screen that woke before the answer would settle the daily reset by the device's clock.
   co_await clockSet;
+  co_await AwaitFirstContent();
   co_await LoadAsyncScene();
 }
 
@@ -180,6 +188,7 @@ Task<> SystemManager::LoadAsyncScene() {
 }
 
 Task<> SystemManager::OnBackendError() {
+  co_await AwaitFirstContent();
   Node& layer =
       *parts.canvas.Instantiate("Dialogs", parts.overlayDialogTemplate).Find(DialogLayer::LAYER_NAME);
   layer.Require<Canvas>().SetDrawOrder({});  // As a part of the boot canvas it is in front of the logos.

@@ -31,8 +31,8 @@ struct BootPlan {
   std::function<void()> enterHome;
   /// Whether what the title, the terms, the lesson's offer and the home screen read is there. Where the
   /// content arrives after start (the page fetches this part first, while the studio's logo plays), that logo
-  /// shows alone until it has: the title, the texts, the music, the login and the save's error screen wait
-  /// for it. Unset: it is there.
+  /// shows alone until it has: the title, the music, the scenes and every screen of start-up wait for it,
+  /// while the login goes on meanwhile. Unset: it is there.
   std::function<bool()> hasFirstContent;
   /// Whether the content beyond the logos and the first screens is all there. Where the content arrives after
   /// start (the page fetches it while the logos play), start-up goes on without it: the logos, the terms, the
