@@ -101,8 +101,9 @@ describe('the web game on a phone', () => {
     });
   }
   test('the studio\'s logo shows before the first screens\' content has come, and stays until it has', { skip }, async () => {
-    // About five seconds for the first part, as over a slow network.
-    const server = await ServeFolder(SITE, { slow: { '/chainkeep-first.data': 1 << 20 } });
+    // About eleven seconds for the first part, as over a slow network: well past the logo's own time, also on a
+    // slow machine.
+    const server = await ServeFolder(SITE, { slow: { '/chainkeep-first.data': 512 << 10 } });
     const phone = await Phone.Open(browser, { url: server.url, folder: path.join(OUTPUT, 'slow-first-part') });
     const FirstPartIn = () => phone.page.evaluate(() => performance.getEntriesByType('resource')
       .some((entry) => new URL(entry.name).pathname === '/chainkeep-first.data'));
@@ -110,7 +111,7 @@ describe('the web game on a phone', () => {
       await phone.AwaitState('running', 120);
       await phone.Shot('logo');
       assert.equal(await FirstPartIn(), false, 'the game waited for its first screens\' content to draw the logo');
-      // Past the logo's own time, it stays while the content comes.
+      // Past the logo's own time, it stays while the content comes: a screen without it would be blank.
       await phone.page.waitForTimeout(4000);
       assert.equal(await FirstPartIn(), false, 'chainkeep-first.data came sooner than it was sent');
       await phone.Shot('logo-waiting');
