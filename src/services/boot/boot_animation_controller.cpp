@@ -25,7 +25,7 @@ Task<> BootAnimationController::Play(std::function<void()> onComplete) {
   // It stays while what the title and the first screens read is still on its way.
   co_await WaitUntil([] { return Service<BootPlan>().HasFirstContent(); });
   co_await TweenAlpha(vurtLogo, 0, fadeDuration);
-  // Made seconds ago, unless the logo was played faster than that.
+  // Made seconds ago, unless the logo was played faster than that or its content has only just come.
   co_await WaitUntil([this] { return static_cast<bool>(mirrelLogo); });
   co_await TweenAlpha(*mirrelLogo, 1, fadeDuration);
   curtain.SetActive(false);
