@@ -132,16 +132,19 @@ function Digests(files) {
 }
 
 describe('the web game\'s files when the tab goes', () => {
-  let browser, server, work, watch = () => {};
+  let browser, server, slowCode, work, watch = () => {};
   before(async () => {
     if (skip) return;
     work = mkdtempSync(path.join(tmpdir(), 'chainkeep-saves-'));
     server = await ServeFolder(SITE, { routes: { '/store-watch': (request, response, body) => watch(JSON.parse(body), response) } });
+    // The game's code in about three seconds, long after the saves have been read.
+    slowCode = await ServeFolder(SITE, { slow: { '/chainkeep.wasm': 3 << 20 } });
     browser = await LaunchChromium();
   });
   after(async () => {
     await browser?.close();
     await server?.close();
+    await slowCode?.close();
     if (work) rmSync(work, { recursive: true, force: true });
   });
 
@@ -310,6 +313,31 @@ describe('the web game\'s files when the tab goes', () => {
       } finally {
         await phone.Close();
       }
+    }
+  });
+
+  test('a returning player\'s saves are read also when the game\'s code comes long after them', { skip }, async () => {
+    const playerFolder = path.join(work, 'returning-player');
+    execFileSync(DEVELOPER_GAME, ['--headless', '--skip-tutorials', '--data-dir', playerFolder, '--script', '-'],
+      { input: 'wait 8\nquit\n', stdio: 'pipe' });
+    const seed = Object.fromEntries(readdirSync(playerFolder).map((name) => [name, [...readFileSync(path.join(playerFolder, name))]]));
+    const context = await NewContext();
+    const look = await context.newPage();
+    await look.goto(new URL('store-look', slowCode.url).href);
+    await StoreFiles(look, seed);
+    const phone = new Phone(context, await context.newPage(), path.join(OUTPUT, 'slow-code'));
+    try {
+      await phone.Go(slowCode.url);
+      await phone.AwaitState('running', 120);
+      for (const deadline = Date.now() + 30000; !phone.log.some((line) => /Load success/.test(line));) {
+        assert.ok(Date.now() < deadline, `the game did not load the record:\n${phone.log.join('\n')}`);
+        await phone.page.waitForTimeout(100);
+      }
+      assert.doesNotMatch(phone.log.join('\n'), NOT_WHOLE);
+      phone.CheckConsole();
+    } finally {
+      phone.SaveLog();
+      await context.close();
     }
   });
 

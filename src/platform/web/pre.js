@@ -1,14 +1,28 @@
 // Fills the data folder from IndexedDB before the game's main(), so that the game's first read of a save sees
-// what the last visit stored. It starts once the loader has run and this tab has the game, while the game's code
-// may still be on its way. Without IndexedDB (some private windows) the game plays on with files that last as
-// long as the page.
+// what the last visit stored. It starts once this tab has the game and the game's code has been instantiated,
+// while the loader may still unpack its data. Without IndexedDB (some private windows) the game plays on with
+// files that last as long as the page.
+
+// The files read are written into the game's memory, which is there only once its code has been instantiated:
+// written before, they failed, and the game started without its saves, where the code came later than they did
+// (a slow connection, a new version). The page hands the code over through Module.instantiateWasm.
+const codeInstantiated = new Promise((resolve) => {
+  const instantiate = Module.instantiateWasm;
+  if (!instantiate) throw new Error("the page must hand the game its code through Module.instantiateWasm");
+  Module.instantiateWasm = (imports, receive) => instantiate(imports, (instance, module) => {
+    const exports = receive(instance, module);
+    resolve();
+    return exports;
+  });
+});
+
 Module.preInit = [].concat(Module.preInit || [], () => {
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");
   addRunDependency("chainkeep-data");
   // The page may start the loader before it knows that this tab has the game (Module.chainkeepClaimed): reading
   // earlier, while another tab still stores its last moves, would later write an older game over them.
-  Promise.resolve(Module.chainkeepClaimed).then(() => FS.syncfs(true, (error) => {
+  Promise.all([Module.chainkeepClaimed, codeInstantiated]).then(() => FS.syncfs(true, (error) => {
     if (error) console.warn("The saves of earlier visits could not be read:", error);
     removeRunDependency("chainkeep-data");
   }));
