@@ -29,11 +29,19 @@ bool Bitmap::ReadPng(std::string_view bytes, int maxSide,
   }
   if (!image) return false;
 
-  // Premultiplied in place: the rows have no padding.
+  // Premultiplied in place (the rows have no padding), each channel rounded to the nearest of c * a / 255
+  // without dividing: the first pictures are read by code that the browser has not optimised yet, where this
+  // loop over every pixel took as long as decoding. Most pixels are opaque or clear, and need no arithmetic.
   const std::span pixels(static_cast<Rgba*>(image->pixels), static_cast<size_t>(image->w) * image->h);
   for (Rgba& pixel : pixels) {
+    if (pixel.a == 255) continue;
+    if (pixel.a == 0) {
+      pixel = Rgba(0);
+      continue;
+    }
     for (int channel = 0; channel < 3; ++channel) {
-      pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel.a + 127) / 255);
+      const unsigned product = pixel[channel] * pixel.a + 128u;
+      pixel[channel] = static_cast<uint8_t>((product + (product >> 8)) >> 8);
     }
   }
   use({image->w, image->h}, pixels);
