@@ -211,6 +211,21 @@ Renderer::Renderer()
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  WarmUp();
+}
+
+void Renderer::WarmUp() {
+  // A picture drawn blended, as the studio's logo is in the first frame, but of no area, and sent at once: a
+  // driver that makes its pipelines at their first draw (in a browser, in another process) makes this one
+  // while the game still makes its first frame, rather than after that frame has been sent.
+  static constexpr std::array<PackedVertex, 3> NOTHING{};
+  const Surface picture({1, 1}, nullptr);
+  Upload(NOTHING);
+  glUseProgram(texturedProgram);
+  glEnable(GL_BLEND);
+  glDrawArrays(GL_TRIANGLES, 0, NOTHING.size());
+  glDisable(GL_BLEND);
+  glFlush();
 }
 
 void Renderer::Draw(const DrawList& list, Pixels offset, Pixels size) {

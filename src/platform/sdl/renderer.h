@@ -94,6 +94,8 @@ class Renderer {
   /// Into the one vertex buffer, which keeps its storage and only grows: storage made anew for each list, of
   /// another size each time, would be another block of the heap each frame.
   void Upload(std::span<const DrawList::PackedVertex> vertices);
+  /// Draws nothing the way that the first frame draws, so that the driver is ready for it.
+  void WarmUp();
   /// Drops the textures that the list does not draw, oldest first, until those that it still needs made fit
   /// within the budget with the rest: the old and the new are never held together beyond it.
   void MakeRoomFor(const DrawList& list);
