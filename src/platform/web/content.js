@@ -49,9 +49,10 @@ Module.chainkeepContent.asked = fetch("chainkeep-parts.json", { cache: "no-cache
   if (!response.ok) throw new Error(`chainkeep-parts.json: ${response.status}`);
   return response.json();
 });
-Module.chainkeepContent.asked.catch(() => {});  // Reported in preRun.
+Module.chainkeepContent.asked.catch(() => {});  // Reported once the file system is there.
 
-Module.preRun = [].concat(Module.preRun || [], () => {
+// The listing comes long before the game's code: its files are made meanwhile.
+Module.preInit = [].concat(Module.preInit || [], () => {
   const content = Module.chainkeepContent;
   addRunDependency("chainkeep-parts-listing");
   content.asked
