@@ -176,7 +176,10 @@ async function NewPhone(browser, url, name, programArguments = undefined) {
   });
   await context.addInitScript(Instrument);
   if (programArguments) await context.addInitScript((list) => { window.CHAINKEEP_ARGS = list; }, programArguments);
+  const requests = [];
+  context.on('requestfinished', (request) => requests.push(request));
   const phone = await Phone.Open(browser, { url, folder: path.join(OUTPUT, name), context });
+  phone.requests = requests;
   phone.cdp ??= await context.newCDPSession(phone.page);
   return phone;
 }
@@ -196,17 +199,38 @@ async function AwaitReady(phone, { seconds = 180, logo = false } = {}) {
 }
 
 /// Every response that the page has had: { name, bytes (as transferred), decoded, end (ms from navigation) }.
-function Fetched(page) {
-  return page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-    .map((entry) => ({ name: entry.name, bytes: entry.transferSize, decoded: entry.decodedBodySize, end: entry.responseEnd })));
+/// The page's resource timing leaves out what its workers fetch (the game's code), which the browser's own
+/// account of the requests, gathered by NewPhone, gives.
+async function Fetched(phone) {
+  const { origin, entries } = await phone.page.evaluate(() => ({
+    origin: performance.timeOrigin,
+    entries: [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .map((entry) => ({ name: entry.name, bytes: entry.transferSize, decoded: entry.decodedBodySize, end: entry.responseEnd })),
+  }));
+  const named = new Set(entries.map((entry) => entry.name));
+  for (const request of phone.requests) {
+    if (named.has(request.url()) || !request.url().startsWith('http')) continue;
+    if (!told.has(request)) {
+      told.set(request, (async () => {
+        const [sizes, response] = await Promise.all([request.sizes(), request.response()]);
+        const { startTime, responseEnd } = request.timing();
+        const body = await response.body().catch(() => Buffer.alloc(0));
+        return { name: request.url(), bytes: sizes.responseBodySize + sizes.responseHeadersSize, decoded: body.length,
+          end: startTime + responseEnd - origin };
+      })());
+    }
+    entries.push(await told.get(request));
+  }
+  return entries;
 }
+const told = new WeakMap();
 
 /// Waits until the page has fetched nothing new for `quiet` seconds and the game's own loading is done.
 async function AwaitQuiet(phone, quiet = 5, seconds = 300) {
   const deadline = Date.now() + seconds * 1000;
   let count = -1, since = Date.now();
   for (;;) {
-    const [entries, progress] = await Promise.all([Fetched(phone.page), phone.page.evaluate(() => window.chainkeepBench.progress)]);
+    const [entries, progress] = await Promise.all([Fetched(phone), phone.page.evaluate(() => window.chainkeepBench.progress)]);
     const pending = progress && progress.done < progress.total;
     if (entries.length !== count || pending) count = entries.length, since = Date.now();
     if (Date.now() - since > quiet * 1000 || Date.now() > deadline) return entries;
@@ -224,7 +248,7 @@ async function Download(browser, game) {
   const phone = await NewPhone(browser, game.url, 'download');
   try {
     const { ready } = await AwaitReady(phone);
-    const before = (await Fetched(phone.page)).filter((entry) => entry.end <= ready);
+    const before = (await Fetched(phone)).filter((entry) => entry.end <= ready);
     const all = await AwaitQuiet(phone);
     const sum = (entries, field) => entries.reduce((total, entry) => total + entry[field], 0);
     const largest = [...all].sort((a, b) => b.bytes - a.bytes).slice(0, 3)
@@ -256,7 +280,7 @@ async function FirstFrame(browser, game, empty) {
           times.ready.push(ready);
           times.game.push(logo.at);
           frames.push(logo.frames);
-          for (const entry of await Fetched(phone.page)) {
+          for (const entry of await Fetched(phone)) {
             const file = path.extname(new URL(entry.name).pathname);
             if (file === '.wasm' || file === '.data') (ends[file] ??= []).push(entry.end);
           }

@@ -232,7 +232,7 @@
   }
 
   /// The same answer, its bytes counted on their way.
-  function Counted(response, name, headers = response.headers) {
+  function Counted(response, name) {
     const tally = Tally(response, name);
     const reader = response.body.getReader();
     const stream = new ReadableStream({
@@ -247,19 +247,59 @@
         controller.enqueue(chunk.value);
       },
     });
-    return new Response(stream, { status: response.status, statusText: response.statusText, headers });
+    return new Response(stream, { status: response.status, statusText: response.statusText, headers: response.headers });
   }
 
-  /// Counts the bytes of a copy of an answer as they come, reading it to its end.
-  async function CountAside(copy, name) {
-    const tally = Tally(copy, name);
-    const reader = copy.body.getReader();
-    try {
-      for (let chunk = await reader.read(); !chunk.done; chunk = await reader.read()) tally.Add(chunk.value);
-      tally.End();
-    } catch {
-      // The game's own copy reports what went wrong.
-    }
+  /// Fetches the game's code and compiles it as it comes, telling `progress(done, expected)` of its bytes on the
+  /// way. It calls nothing of the page's but ExpectedLength, since a worker runs it too.
+  async function FetchAndCompile(url, progress) {
+    const response = await fetch(url, { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`${url.slice(url.lastIndexOf('/') + 1)}: HTTP ${response.status}`);
+    if (!response.body || !WebAssembly.compileStreaming) return WebAssembly.compile(await response.arrayBuffer());
+    const expected = ExpectedLength(response);
+    let done = 0;
+    progress(0, expected);
+    const [compiling, counting] = response.body.tee();
+    (async () => {
+      const reader = counting.getReader();
+      for (let chunk = await reader.read(); !chunk.done; chunk = await reader.read()) {
+        done += chunk.value.byteLength;
+        progress(done, Math.max(expected, done * 1.05));
+      }
+      progress(done, done);
+    })().catch(() => {});  // The compiler's copy reports what went wrong.
+    // Named WebAssembly here, whatever the server called it.
+    return WebAssembly.compileStreaming(new Response(compiling, { headers: { 'Content-Type': 'application/wasm' } }));
+  }
+
+  /// The same in a worker, which hands the compiled code over: the browser reads and compiles the 8 MB on the
+  /// page's thread otherwise, where they held up the answers that the game waits for as well (this tab's lock,
+  /// the saves in IndexedDB) by some 50 ms. Rejects with `fallBack` set where the browser cannot do it so.
+  function CompileInWorker(url, progress) {
+    const unable = (why) => Object.assign(new Error(why), { fallBack: true });
+    return new Promise((resolve, reject) => {
+      let worker;
+      try {
+        const code = `'use strict';\n${ExpectedLength}\n${FetchAndCompile}\n` +
+          `onmessage = ({ data }) => FetchAndCompile(data, (done, total) => postMessage({ done, total })).then(\n` +
+          `  (module) => { try { postMessage({ module }); } catch { postMessage({ unable: 'its code cannot be handed over' }); } },\n` +
+          `  (error) => postMessage({ error: String(error?.message ?? error) }));`;
+        const source = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
+        worker = new Worker(source);
+        URL.revokeObjectURL(source);
+      } catch (error) {
+        return reject(unable(`no worker: ${error.message}`));
+      }
+      const end = (settle, value) => { worker.terminate(); settle(value); };
+      worker.onerror = (event) => { event.preventDefault(); end(reject, unable(`the worker failed: ${event.message}`)); };
+      worker.onmessage = ({ data }) => {
+        if (data.module) end(resolve, data.module);
+        else if (data.unable) end(reject, unable(data.unable));
+        else if (data.error) end(reject, new Error(data.error));
+        else progress(data.done, data.total);
+      };
+      worker.postMessage(url);
+    });
   }
 
   /// The game's code, fetched and compiled as it arrives, from the moment the page knows that the browser runs
@@ -268,18 +308,12 @@
   let compiled = null;
 
   function CompileGame() {
-    compiled = fetch(GAME_WASM, { credentials: 'same-origin' }).then(async (response) => {
-      if (!response.ok) throw new Error(`${GAME_WASM}: HTTP ${response.status}`);
-      if (!response.body || !WebAssembly.compileStreaming) return WebAssembly.compile(await response.arrayBuffer());
-      // Served as WebAssembly, the browser compiles the answer as it comes, without the page's thread handling
-      // each piece; a copy of it is counted on the side. Otherwise the bytes pass through the page, which names
-      // their type.
-      const type = (response.headers.get('Content-Type') || '').split(';')[0].trim();
-      if (type !== 'application/wasm') {
-        return WebAssembly.compileStreaming(Counted(response, GAME_WASM, { 'Content-Type': 'application/wasm' }));
-      }
-      CountAside(response.clone(), GAME_WASM);
-      return WebAssembly.compileStreaming(response);
+    const url = new URL(GAME_WASM, location.href).href;
+    const progress = (done, total) => Downloaded(GAME_WASM, done, total);
+    compiled = CompileInWorker(url, progress).catch((error) => {
+      if (!error.fallBack) throw error;
+      console.warn(`The game's code is compiled on the page's thread: ${error.message}`);
+      return FetchAndCompile(url, progress);
     });
     // Reported when the loader asks for it; a page that shows a notice instead never does.
     compiled.catch(() => {});
