@@ -1,11 +1,12 @@
 // Fills the data folder from IndexedDB before the game's main(), so that the game's first read of a save sees
-// what the last visit stored. It starts once this tab has the game and the game's code has been instantiated,
-// while the loader may still unpack its data. Without IndexedDB (some private windows) the game plays on with
-// files that last as long as the page.
+// what the last visit stored. Without IndexedDB (some private windows) the game plays on with files that last as
+// long as the page.
 
-// The files read are written into the game's memory, which is there only once its code has been instantiated:
-// written before, they failed, and the game started without its saves, where the code came later than they did
-// (a slow connection, a new version). The page hands the code over through Module.instantiateWasm.
+// The files are read as soon as this tab has the game, while its code may still be on its way, but written into
+// the folder only once the code has been instantiated: the folder's files live in the game's memory, which is
+// there only then. (Written before, they failed, and the game started without its saves wherever the code came
+// later than they did: over a slow connection, or with a new version.) The page hands the code over through
+// Module.instantiateWasm.
 const codeInstantiated = new Promise((resolve) => {
   const instantiate = Module.instantiateWasm;
   if (!instantiate) throw new Error("the page must hand the game its code through Module.instantiateWasm");
@@ -16,16 +17,40 @@ const codeInstantiated = new Promise((resolve) => {
   });
 });
 
+/// What IndexedDB holds for the folder, as [path, entry] in the order of their paths, so that each folder comes
+/// before what it holds.
+function ReadStore(mount) {
+  return new Promise((resolve, reject) => IDBFS.getRemoteSet(mount, (error, remote) => {
+    if (error) return reject(error);
+    const paths = Object.keys(remote.entries).sort();
+    if (paths.length === 0) return resolve([]);
+    const store = remote.db.transaction([IDBFS.DB_STORE_NAME], "readonly").objectStore(IDBFS.DB_STORE_NAME);
+    const entries = [];
+    // IndexedDB answers the requests of a transaction in the order they were made.
+    for (const path of paths) {
+      IDBFS.loadRemoteEntry(store, path, (error, entry) => {
+        if (error) return reject(error);
+        entries.push([path, entry]);
+        if (entries.length === paths.length) resolve(entries);
+      });
+    }
+  }));
+}
+
 Module.preInit = [].concat(Module.preInit || [], () => {
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");
+  const mount = FS.lookupPath("/data").node.mount;
   addRunDependency("chainkeep-data");
   // The page may start the loader before it knows that this tab has the game (Module.chainkeepClaimed): reading
   // earlier, while another tab still stores its last moves, would later write an older game over them.
-  Promise.all([Module.chainkeepClaimed, codeInstantiated]).then(() => FS.syncfs(true, (error) => {
-    if (error) console.warn("The saves of earlier visits could not be read:", error);
-    removeRunDependency("chainkeep-data");
-  }));
+  Promise.resolve(Module.chainkeepClaimed)
+    .then(() => ReadStore(mount))
+    .then((entries) => codeInstantiated.then(() => {
+      for (const [path, entry] of entries) IDBFS.storeLocalEntry(path, entry, (error) => { if (error) throw error; });
+    }))
+    .catch((error) => console.warn("The saves of earlier visits could not be read:", error))
+    .finally(() => removeRunDependency("chainkeep-data"));
 });
 
 // Writes what changed in the folder to IndexedDB, in one transaction, as the folder is at one moment. IDBFS's own
