@@ -259,7 +259,10 @@
     const expected = ExpectedLength(response);
     let done = 0;
     progress(0, expected);
-    const [compiling, counting] = response.body.tee();
+    // Served as WebAssembly, the answer itself goes to the compiler, which can then keep what it made for the
+    // next visit, and a copy is counted; otherwise the counted bytes go on in an answer that names their type.
+    const isWasm = (response.headers.get('Content-Type') || '').split(';')[0].trim() === 'application/wasm';
+    const [counting, compiling] = isWasm ? [response.clone().body, null] : response.body.tee();
     (async () => {
       const reader = counting.getReader();
       for (let chunk = await reader.read(); !chunk.done; chunk = await reader.read()) {
@@ -268,8 +271,8 @@
       }
       progress(done, done);
     })().catch(() => {});  // The compiler's copy reports what went wrong.
-    // Named WebAssembly here, whatever the server called it.
-    return WebAssembly.compileStreaming(new Response(compiling, { headers: { 'Content-Type': 'application/wasm' } }));
+    return WebAssembly.compileStreaming(isWasm ? response
+      : new Response(compiling, { headers: { 'Content-Type': 'application/wasm' } }));
   }
 
   /// The same in a worker, which hands the compiled code over: the browser reads and compiles the 8 MB on the
