@@ -126,6 +126,19 @@ function Sealed(text, key) {
   return `${text}\nchainkeep ${key} ${crc32(text).toString(16).padStart(8, '0')}\n`;
 }
 
+/// The files of a player past every lesson, made by the desktop game in `folder` (the page's are the same files),
+/// by name.
+function MakePlayer(folder) {
+  execFileSync(DEVELOPER_GAME, ['--headless', '--skip-tutorials', '--data-dir', folder, '--script', '-'],
+    { input: 'wait 8\nquit\n', stdio: 'pipe' });
+  return Object.fromEntries(readdirSync(folder).map((name) => [name, readFileSync(path.join(folder, name))]));
+}
+
+/// Files by name as StoreFiles seeds them.
+function Seed(files) {
+  return Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, [...bytes]]));
+}
+
 /// Digests only, for comparing what is stored.
 function Digests(files) {
   return Object.fromEntries(Object.entries(files).filter(([, file]) => file.digest).map(([key, file]) => [key, file.digest]).sort());
@@ -278,15 +291,12 @@ describe('the web game\'s files when the tab goes', () => {
   ];
 
   test('a damaged save or preferences file is caught, and the other save serves', { skip }, async () => {
-    const playerFolder = path.join(work, 'damaged-player');
-    execFileSync(DEVELOPER_GAME, ['--headless', '--skip-tutorials', '--data-dir', playerFolder, '--script', '-'],
-      { input: 'wait 8\nquit\n', stdio: 'pipe' });
-    const files = Object.fromEntries(readdirSync(playerFolder).map((name) => [name, readFileSync(path.join(playerFolder, name))]));
+    const files = MakePlayer(path.join(work, 'damaged-player'));
     assert.ok(files.tonton0 && files.tonton1 && files.preferences, `the player has two saves: ${Object.keys(files)}`);
     const newest = `tonton${/"NEWEST_PANtonton":"(\d)"/.exec(files.preferences.toString('latin1'))[1]}`;
     for (const damage of DAMAGES) {
       const name = damage.file === 'newest' ? newest : damage.file;
-      const seed = Object.fromEntries(Object.entries(files).map(([file, bytes]) => [file, [...bytes]]));
+      const seed = Seed(files);
       seed[name] = [...Buffer.from(damage.text(files[name]))];
       const context = await NewContext();
       const look = await context.newPage();
@@ -317,10 +327,7 @@ describe('the web game\'s files when the tab goes', () => {
   });
 
   test('a returning player\'s saves are read also when the game\'s code comes long after them', { skip }, async () => {
-    const playerFolder = path.join(work, 'returning-player');
-    execFileSync(DEVELOPER_GAME, ['--headless', '--skip-tutorials', '--data-dir', playerFolder, '--script', '-'],
-      { input: 'wait 8\nquit\n', stdio: 'pipe' });
-    const seed = Object.fromEntries(readdirSync(playerFolder).map((name) => [name, [...readFileSync(path.join(playerFolder, name))]]));
+    const seed = Seed(MakePlayer(path.join(work, 'returning-player')));
     const context = await NewContext();
     const look = await context.newPage();
     await look.goto(new URL('store-look', slowCode.url).href);
@@ -342,11 +349,7 @@ describe('the web game\'s files when the tab goes', () => {
   });
 
   test('a tab crashed or closed during a store starts again on the old record or the new one', { skip }, async () => {
-    const playerFolder = path.join(work, 'player');
-    // A player past every lesson, from the desktop game: its saves are the same files.
-    execFileSync(DEVELOPER_GAME, ['--headless', '--skip-tutorials', '--data-dir', playerFolder, '--script', '-'],
-      { input: 'wait 8\nquit\n', stdio: 'pipe' });
-    const seed = Object.fromEntries(readdirSync(playerFolder).map((name) => [name, [...readFileSync(path.join(playerFolder, name))]]));
+    const seed = Seed(MakePlayer(path.join(work, 'player')));
     const context = await NewContext();
     await context.addInitScript(WatchStores);
     const look = await context.newPage();
