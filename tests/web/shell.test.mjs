@@ -99,6 +99,16 @@ describe('the page around the game', () => {
     await phone.Close();
   });
 
+  test('where the page can start no worker, it compiles the game\'s code itself', { skip }, async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    await context.addInitScript(() => { delete window.Worker; });
+    const phone = await open('./', { context, name: 'no-worker' });
+    await phone.AwaitState('running', 20);
+    assert.ok(phone.log.some((line) => /compiled on the page's thread/.test(line)), phone.log.join('\n'));
+    phone.CheckConsole();
+    await phone.Close();
+  });
+
   test('the canvas fills the viewport, which neither scrolls nor zooms nor opens a menu', { skip }, async () => {
     const phone = await open('./', { name: 'viewport' });
     await phone.AwaitState('running', 20);
