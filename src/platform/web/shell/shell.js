@@ -277,14 +277,18 @@
 
   /// The same in a worker, which hands the compiled code over: the browser reads and compiles the 8 MB on the
   /// page's thread otherwise, where they held up the answers that the game waits for as well (this tab's lock,
-  /// the saves in IndexedDB) by some 50 ms. Rejects with `fallBack` set where the browser cannot do it so.
-  function CompileInWorker(url, progress) {
+  /// the saves in IndexedDB) by some 50 ms. The worker asks for the code as it starts, and says so (`started`).
+  /// Rejects with `fallBack` set where the browser cannot do it so.
+  function CompileInWorker(url, progress, started) {
     const unable = (why) => Object.assign(new Error(why), { fallBack: true });
     return new Promise((resolve, reject) => {
       let worker;
       try {
+        // A message to a worker that is starting waits for the page's thread, so the address is in its code.
         const code = `'use strict';\n${ExpectedLength}\n${FetchAndCompile}\n` +
-          `onmessage = ({ data }) => FetchAndCompile(data, (done, total) => postMessage({ done, total })).then(\n` +
+          `const compiled = FetchAndCompile(${JSON.stringify(url)}, (done, total) => postMessage({ done, total }));\n` +
+          `postMessage({ started: true });\n` +
+          `compiled.then(\n` +
           `  (module) => { try { postMessage({ module }); } catch { postMessage({ unable: 'its code cannot be handed over' }); } },\n` +
           `  (error) => postMessage({ error: String(error?.message ?? error) }));`;
         const source = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
@@ -296,12 +300,12 @@
       const end = (settle, value) => { worker.terminate(); settle(value); };
       worker.onerror = (event) => { event.preventDefault(); end(reject, unable(`the worker failed: ${event.message}`)); };
       worker.onmessage = ({ data }) => {
-        if (data.module) end(resolve, data.module);
+        if (data.started) started();
+        else if (data.module) end(resolve, data.module);
         else if (data.unable) end(reject, unable(data.unable));
         else if (data.error) end(reject, new Error(data.error));
         else progress(data.done, data.total);
       };
-      worker.postMessage(url);
     });
   }
 
@@ -310,16 +314,22 @@
   /// loader and its data package.
   let compiled = null;
 
+  /// Resolves once the code has been asked for.
   function CompileGame() {
     const url = new URL(GAME_WASM, location.href).href;
     const progress = (done, total) => Downloaded(GAME_WASM, done, total);
-    compiled = CompileInWorker(url, progress).catch((error) => {
+    let asked;
+    const isAsked = new Promise((resolve) => { asked = resolve; });
+    compiled = CompileInWorker(url, progress, asked).catch((error) => {
       if (!error.fallBack) throw error;
       console.warn(`The game's code is compiled on the page's thread: ${error.message}`);
-      return FetchAndCompile(url, progress);
+      const fetched = FetchAndCompile(url, progress);
+      asked();
+      return fetched;
     });
     // Reported when the loader asks for it; a page that shows a notice instead never does.
-    compiled.catch(() => {});
+    compiled.catch(asked);
+    return isAsked;
   }
 
   async function Instantiate(imports) {
@@ -459,17 +469,21 @@
   // ---- Start
 
   SetProgress(0);
-  const canRun = HasWebAssembly();
-  if (canRun) CompileGame();
-  if (!canRun) {
+  if (!HasWebAssembly()) {
     ShowNotice('no-webassembly', text.noWasmTitle, text.noWasmBody, false);
-  } else if (!HasWebGl()) {
-    ShowNotice('no-webgl', text.noGlTitle, text.noGlBody, false);
   } else {
-    StartGame();
-    Promise.all([ClaimTheGame(), IsServedByBackend()]).then(([mine, onServer]) => {
-      if (!mine) ShowNotice('already-open', text.openTitle, text.openBody, true);
-      else Clear(onServer);
+    // The check makes a drawing context, which holds the page's thread for tens of milliseconds, and a worker
+    // that is starting waits for that thread: the check comes once the code has been asked for.
+    CompileGame().then(() => {
+      if (!HasWebGl()) {
+        ShowNotice('no-webgl', text.noGlTitle, text.noGlBody, false);
+        return;
+      }
+      StartGame();
+      Promise.all([ClaimTheGame(), IsServedByBackend()]).then(([mine, onServer]) => {
+        if (!mine) ShowNotice('already-open', text.openTitle, text.openBody, true);
+        else Clear(onServer);
+      });
     });
   }
 })();
