@@ -4,7 +4,7 @@
 // WebGL page that draws as many screens a frame, what the browser's drawing alone costs), and the page's memory
 // after a dungeon. They are benchmarks: nothing fails when a figure misses its budget.
 //   node bench/web/bench.mjs --site DIR --dev-site DIR --empty DIR [--server PROGRAM] [--launches N]
-//     [--only NAME,...] [--seconds S] [--throttle N]
+//     [--only NAME,...] [--seconds S] [--throttle N] [--rasteriser swiftshader|llvmpipe]
 // The first two measure the player's build (--site). The battle and the memory need the developer build
 // (--dev-site, scripts/web --dev): its scenes Brawl and DungeonRun play in the page's own frames.
 import { execFileSync } from 'node:child_process';
@@ -28,6 +28,8 @@ const { values: options } = parseArgs({
     // Seconds of battle frames measured.
     seconds: { type: 'string', default: '120' },
     throttle: { type: 'string', default: '4' },
+    // What draws the pages' pixels in software: Chromium's SwiftShader or Mesa's llvmpipe.
+    rasteriser: { type: 'string', default: 'swiftshader' },
   },
 });
 const ONLY = new Set(options.only.split(','));
@@ -74,6 +76,14 @@ function Instrument() {
     return context;
   };
   Object.assign(bench, { drawn: null, logo: null, framesSinceReady: 0 });
+  // Whether a frame callback drew, which tells the game's own frames from the browser's frames in between.
+  for (const name of ['drawArrays', 'drawElements']) {
+    const draw = WebGLRenderingContext.prototype[name];
+    WebGLRenderingContext.prototype[name] = function (...args) {
+      bench.drew = true;
+      return draw.apply(this, args);
+    };
+  }
   const ShowsSomething = (gl) => {
     // The middle third of the screen, where the logo is, as the frame has just drawn it.
     const width = Math.floor(gl.drawingBufferWidth / 3), height = Math.floor(gl.drawingBufferHeight / 3);
@@ -88,8 +98,12 @@ function Instrument() {
   const frameRequest = window.requestAnimationFrame;
   window.requestAnimationFrame = (callback) => frameRequest.call(window, (time) => {
     const start = performance.now();
+    bench.drew = false;
     callback(time);
-    if (bench.recording && !callback.isBench) bench.work.push(performance.now() - start);
+    if (bench.recording && !callback.isBench) {
+      bench.work.push(performance.now() - start);
+      if (bench.drew) bench.drawnAt.push(time);
+    }
     if (bench.ready === null || bench.logo !== null || !bench.gl || bench.gl.isContextLost()) return;
     ++bench.framesSinceReady;
     const shows = ShowsSomething(bench.gl);
@@ -106,11 +120,12 @@ function Instrument() {
       return result;
     };
   }
-  // The time between frames, and the time that the page's own frame callbacks take (the game's step and its GL
-  // calls, on the page's thread).
+  // The time between frames, the time that the page's own frame callbacks take (the game's step and its GL
+  // calls, on the page's thread), and when a callback drew.
   bench.Record = () => {
     bench.frames = [];
     bench.work = [];
+    bench.drawnAt = [];
     bench.recording = true;
     let last = null;
     const frame = (now) => {
@@ -327,18 +342,24 @@ async function BattleFrame(browser, devSite) {
     await phone.page.evaluate(() => window.chainkeepBench.Record());
     const start = Date.now();
     await phone.page.waitForTimeout(Number(options.seconds) * 1000);
-    const { frames, work } = await phone.page.evaluate(() => {
+    const { frames, work, drawnAt } = await phone.page.evaluate(() => {
       window.chainkeepBench.recording = false;
-      return { frames: window.chainkeepBench.frames, work: window.chainkeepBench.work };
+      return { frames: window.chainkeepBench.frames, work: window.chainkeepBench.work, drawnAt: window.chainkeepBench.drawnAt };
     });
     const seconds = (Date.now() - start) / 1000;
+    // The game draws a frame every 30th of a second, on every other frame of the browser's 60: a frame of the
+    // game on time comes 33.3 ms after the one before.
+    const drawn = drawnAt.slice(1).map((at, i) => at - drawnAt[i]);
     await phone.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     await phone.Shot('brawl-end');
     if (phone.errors.length) throw new Error(`the game failed: ${phone.errors.join('; ')}`);
     Row('WebBattleFrame', `p99_ms=${Percentile(frames, 0.99).toFixed(1)} median_ms=${Median(frames).toFixed(1)} ` +
-      `frames=${frames.length} callback_p99_ms=${Percentile(work, 0.99).toFixed(1)} callback_median_ms=${Median(work).toFixed(1)}`,
+      `frames=${frames.length} drawn_p99_ms=${Percentile(drawn, 0.99).toFixed(1)} drawn_median_ms=${Median(drawn).toFixed(1)} ` +
+      `drawn_late=${(100 * drawn.filter((gap) => gap > 40).length / drawn.length).toFixed(1)}% ` +
+      `callback_p99_ms=${Percentile(work, 0.99).toFixed(1)} callback_median_ms=${Median(work).toFixed(1)}`,
     `p99 33 ms at 4 × CPU throttle; here ${THROTTLE} ×`,
-    `rAF deltas over ${seconds.toFixed(0)} s of the busy battle (scene Brawl of the developer build: forty fighters with auras who never fall)`);
+    `rAF deltas over ${seconds.toFixed(0)} s of the busy battle (scene Brawl of the developer build: forty fighters with auras who never fall), ` +
+    `and the time between the frames that the game drew (drawn_*; late: over 40 ms); drawn by ${options.rasteriser}`);
   } finally {
     await phone.Close();
   }
@@ -373,7 +394,7 @@ async function FillFloor(browser) {
   Row('WebFillFloor', `p99_ms=${figures.p99.join(',')} median_ms=${figures.median.join(',')}`,
     'none: a reference for WebBattleFrame',
     `rAF deltas over ${seconds} s for each number of screens drawn a frame by a bare WebGL page ` +
-    `(bench/web/fill_floor.html; 3p: three screens of a colour, 3n: unfiltered) at ${THROTTLE} × CPU throttle`);
+    `(bench/web/fill_floor.html; 3p: three screens of a colour, 3n: unfiltered) at ${THROTTLE} × CPU throttle, drawn by ${options.rasteriser}`);
 }
 
 /// The developer build's run of the first dungeon by the auto-player, then the page's memory.
@@ -440,7 +461,7 @@ async function Memory(phone) {
 
 rmSync(OUTPUT, { recursive: true, force: true });
 const work = mkdtempSync(path.join(tmpdir(), 'chainkeep-web-bench-'));
-const browser = await LaunchChromium();
+const browser = await LaunchChromium({ rasteriser: options.rasteriser });
 const servers = [];
 const Serve = async (folder, name) => {
   mkdirSync(path.join(work, name));

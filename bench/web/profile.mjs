@@ -6,7 +6,7 @@
 // scripts/web --dev; set it back to empty after). Not a benchmark: bench.mjs measures. The page is served by a
 // plain static server.
 //   node bench/web/profile.mjs [--dev-site DIR] [--seconds S] [--throttle N] [--interval US] [--output FILE]
-//     [--cpu-only]
+//     [--cpu-only] [--rasteriser swiftshader|llvmpipe]
 import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -24,6 +24,7 @@ const { values: options } = parseArgs({
     interval: { type: 'string', default: '250' },
     // Only the CPU time of Chromium's processes per frame, without a profile.
     'cpu-only': { type: 'boolean', default: false },
+    rasteriser: { type: 'string', default: 'swiftshader' },
   },
 });
 
@@ -68,7 +69,7 @@ function Tally(samples, step) {
   return `self:\n${top(self)}\ntotal:\n${top(total)}`;
 }
 
-const browser = await LaunchChromium();
+const browser = await LaunchChromium({ rasteriser: options.rasteriser });
 const site = await ServeFolder(options['dev-site']);
 try {
   const context = await browser.newContext({

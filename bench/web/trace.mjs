@@ -1,10 +1,11 @@
-// Records a trace of Chromium's work while the first lesson's battle plays with the CPU throttled, to see where a
-// frame's time goes between the page, its compositor and the GPU process (open the file in Perfetto, or summarise
+// Records a trace of Chromium's work while the first lesson's battle plays with the CPU throttled (with --brawl,
+// the developer build's Brawl: --site then names that build), to see where a frame's time goes between the page, its compositor and the GPU process (open the file in Perfetto, or summarise
 // it with bench/web/trace-summary.py). With --count-gl it traces nothing, and counts instead the game's WebGL
 // calls and the pixels that its draws cover each frame, with one frame's draws listed. Either way it prints the
 // CPU time of Chromium's processes per frame drawn, which a busy machine changes less than the frame times.
 // Not a benchmark: bench.mjs measures. The page is served by a plain static server.
-//   node bench/web/trace.mjs [--site DIR] [--output FILE] [--seconds S] [--throttle N] [--count-gl]
+//   node bench/web/trace.mjs [--site DIR] [--output FILE] [--seconds S] [--throttle N] [--count-gl] [--brawl]
+//     [--rasteriser swiftshader|llvmpipe]
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { FIRST_LESSON, FIRST_STEPS, Play } from '../../tests/web/journey.mjs';
@@ -19,6 +20,8 @@ const { values: options } = parseArgs({
     seconds: { type: 'string', default: '15' },
     throttle: { type: 'string', default: '4' },
     'count-gl': { type: 'boolean', default: false },
+    brawl: { type: 'boolean', default: false },
+    rasteriser: { type: 'string', default: 'swiftshader' },
   },
 });
 const CATEGORIES = ['toplevel', 'benchmark', 'gpu', 'cc', 'viz', 'blink', 'v8', 'devtools.timeline', 'gpu.angle',
@@ -121,7 +124,7 @@ function CountGl() {
   counts.Reset = () => Object.assign(counts, { frames: 0, calls: {}, pixels: { blended: 0, opaque: 0 }, draws: 0, uploads: 0, same: 0 });
 }
 
-const browser = await LaunchChromium();
+const browser = await LaunchChromium({ rasteriser: options.rasteriser });
 const site = await ServeFolder(options.site);
 try {
   const context = await browser.newContext({
@@ -130,18 +133,28 @@ try {
   });
   await context.addInitScript(Instrument);
   if (options['count-gl']) await context.addInitScript(CountGl);
+  if (options.brawl) await context.addInitScript(() => { window.CHAINKEEP_ARGS = ['--scene', 'Brawl']; });
   const phone = await Phone.Open(browser, { url: site.url, folder: path.join(path.dirname(options.output), 'trace'), context });
   phone.cdp ??= await context.newCDPSession(phone.page);
   await phone.AwaitState('running', 120);
-  await phone.Shot('logo');
-  await Play(phone, FIRST_STEPS);
+  if (options.brawl) {
+    // A second after every fighter is out, as the bench measures it.
+    for (const deadline = Date.now() + 300_000; !phone.log.some((entry) => entry.includes('Brawl:'));) {
+      if (Date.now() > deadline) throw new Error('the brawl did not start within 300 s');
+      await phone.page.waitForTimeout(250);
+    }
+    await phone.page.waitForTimeout(1000);
+  } else {
+    await phone.Shot('logo');
+    await Play(phone, FIRST_STEPS);
+  }
   await phone.cdp.send('Emulation.setCPUThrottlingRate', { rate: Number(options.throttle) });
   await phone.page.evaluate(() => window.chainkeepTrace.Record());
   if (options['count-gl']) await phone.page.evaluate(() => { window.chainkeepGl.Reset(); window.chainkeepGl.wantDetail = true; });
   else await browser.startTracing(phone.page, { path: options.output, categories: CATEGORIES });
   const cpuBefore = ChromiumCpu();
   const start = Date.now();
-  for (const { shot, ...step } of FIRST_LESSON) {
+  for (const { shot, ...step } of options.brawl ? [] : FIRST_LESSON) {
     if (Date.now() - start > Number(options.seconds) * 1000) break;
     await Play(phone, [{ ...step, wait: step.wait * 2 }]);
   }

@@ -26,11 +26,19 @@ export function FindChromium() {
   return null;
 }
 
-export async function LaunchChromium() {
+/// How headless Chromium draws without a GPU: with its own SwiftShader, or with Mesa's llvmpipe through ANGLE's GL
+/// back end, which fills pixels several times faster on this kind of machine.
+const RASTERISERS = {
+  swiftshader: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  llvmpipe: ['--use-angle=gl-egl', '--ignore-gpu-blocklist'],
+};
+
+export async function LaunchChromium({ rasteriser = 'swiftshader' } = {}) {
   const executablePath = FindChromium();
+  if (!RASTERISERS[rasteriser]) throw new Error(`no rasteriser ${rasteriser}; there are ${Object.keys(RASTERISERS).join(', ')}`);
   // The sandbox cannot start as root, as in a container.
   const args = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
-  return chromium.launch({ executablePath, headless: true, args: [...args, '--use-angle=swiftshader', '--enable-unsafe-swiftshader'] });
+  return chromium.launch({ executablePath, headless: true, args: [...args, ...RASTERISERS[rasteriser]] });
 }
 
 export class Phone {
