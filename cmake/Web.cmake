@@ -15,7 +15,8 @@ include(cmake/WebDependencies.cmake)
 include(cmake/Targets.cmake)
 add_subdirectory(src)
 
-# The font cut down to the characters that the game's texts use and that a player's name may hold.
+# The font cut down to the characters that the game's texts use and that a player's name may hold, and without its
+# hinting programs, half of its bytes: the game draws its glyphs unhinted (platform/graphics/font.cpp).
 find_program(PYFTSUBSET pyftsubset REQUIRED)
 set(web_font ${PROJECT_BINARY_DIR}/font/font.ttf)
 add_custom_command(OUTPUT ${web_font}
@@ -23,7 +24,7 @@ add_custom_command(OUTPUT ${web_font}
           ${PROJECT_SOURCE_DIR}/src ${CHAINKEEP_HOST_CONTENT_DIR}/tables ${CHAINKEEP_HOST_CONTENT_DIR}/pages
           > ${PROJECT_BINARY_DIR}/font/characters.txt
   COMMAND ${PYFTSUBSET} ${CHAINKEEP_HOST_CONTENT_DIR}/font.ttf --unicodes-file=${PROJECT_BINARY_DIR}/font/characters.txt
-          --output-file=${web_font} --layout-features=* --notdef-outline
+          --output-file=${web_font} --layout-features=* --notdef-outline --no-hinting
   DEPENDS ${CHAINKEEP_HOST_CONTENT_DIR}/font.ttf ${PROJECT_SOURCE_DIR}/cmake/font_characters.py
           ${CHAINKEEP_HOST_CONTENT_DIR}/tables/texts.json)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/font)
