@@ -107,6 +107,11 @@ describe('the web game on a phone', () => {
     const phone = await Phone.Open(browser, { url: server.url, folder: path.join(OUTPUT, 'slow-first-part') });
     const FirstPartIn = () => phone.page.evaluate(() => performance.getEntriesByType('resource')
       .some((entry) => new URL(entry.name).pathname === '/chainkeep-first.data'));
+    const Bar = () => phone.page.evaluate(() => {
+      const bar = document.getElementById('trickle');
+      return { shown: !bar.hidden, first: bar.classList.contains('first'),
+        share: parseFloat(document.getElementById('trickle-fill').style.width) };
+    });
     try {
       await phone.AwaitState('running', 120);
       await phone.Shot('logo');
@@ -115,10 +120,14 @@ describe('the web game on a phone', () => {
       await phone.page.waitForTimeout(4000);
       assert.equal(await FirstPartIn(), false, 'chainkeep-first.data came sooner than it was sent');
       await phone.Shot('logo-waiting');
+      const waiting = await Bar();
+      assert.ok(waiting.shown && waiting.first && waiting.share > 0 && waiting.share < 100,
+        `the bar under the logo counts the first part as it comes: ${JSON.stringify(waiting)}`);
       for (const deadline = Date.now() + 60000; !await FirstPartIn(); await phone.page.waitForTimeout(200)) {
         assert.ok(Date.now() < deadline, 'chainkeep-first.data did not come');
       }
       await Play(phone, [{ wait: 8, shot: 'terms' }]);
+      assert.equal((await Bar()).first, false, 'the bar under the logo went once the first part was in');
       phone.CheckConsole();
     } finally {
       await phone.Close();

@@ -4,7 +4,8 @@
 // file is made empty, so that the game's folders list in full; once the game runs, the parts are fetched in
 // turn and each is written over its files once it is whole. Module.chainkeepContent.firstArrived is set once
 // the first part is written and `arrived` once both are (content_arrival.cpp reads them). Progress goes to
-// Module.onGameProgress(doneBytes, totalBytes) over both, in bytes as written, not as sent.
+// Module.onGameProgress(doneBytes, totalBytes, firstBytes) over both, in bytes as written, not as sent, with
+// the first part's length; it is told again as each part is written.
 Module.chainkeepContent = { firstArrived: false, arrived: false, parts: null, done: 0, total: 0 };
 
 // Makes a file at `path`, whose folder is there, holding `bytes` (not copied) as the file system's own calls
@@ -79,7 +80,8 @@ Module.preInit = [].concat(Module.preInit || [], () => {
 
 Module.postRun = [].concat(Module.postRun || [], () => {
   const content = Module.chainkeepContent;
-  const report = () => Module.onGameProgress && Module.onGameProgress(content.done, content.total);
+  const report = () =>
+    Module.onGameProgress && Module.onGameProgress(content.done, content.total, PartLength(content.parts[0]));
   // Only a whole part is written: a piece would leave some files empty behind a game that thinks them there.
   const load = async (part, doneBefore) => {
     const response = await fetch(part.file, { cache: "no-cache" });
@@ -120,6 +122,7 @@ Module.postRun = [].concat(Module.postRun || [], () => {
       }
       doneBefore += PartLength(part);
       content.firstArrived = true;
+      report();
     }
     content.arrived = true;
     report();

@@ -403,10 +403,15 @@
         clearTimeout(readyTimer);
         Reveal();
       },
-      onGameProgress: (done, total) => {
+      // While the studio's logo waits for the first part, the bar under it counts that part alone; then a thin
+      // one along the game's lower edge counts the rest.
+      onGameProgress: (done, total, first) => {
         const trickle = $('trickle');
+        const isFirst = !window.Module.chainkeepContent?.firstArrived && first > 0;
         trickle.hidden = page.state === 'notice' || !(total > 0) || done >= total;
-        if (total > 0) $('trickle-fill').style.width = `${Math.min(100, 100 * done / total)}%`;
+        trickle.classList.toggle('first', isFirst);
+        const share = isFirst ? done / first : done / total;
+        if (total > 0) $('trickle-fill').style.width = `${Math.min(100, 100 * share)}%`;
       },
       onGameError: (message) => Fail(message),
       onAbort: (what) => Fail(what === undefined ? '' : String(what)),
