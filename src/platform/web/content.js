@@ -80,8 +80,8 @@ Module.preInit = [].concat(Module.preInit || [], () => {
 
 Module.postRun = [].concat(Module.postRun || [], () => {
   const content = Module.chainkeepContent;
-  const report = () =>
-    Module.onGameProgress && Module.onGameProgress(content.done, content.total, PartLength(content.parts[0]));
+  const first = PartLength(content.parts[0]);
+  const report = () => Module.onGameProgress && Module.onGameProgress(content.done, content.total, first);
   // Only a whole part is written: a piece would leave some files empty behind a game that thinks them there.
   const load = async (part, doneBefore) => {
     const response = await fetch(part.file, { cache: "no-cache" });
