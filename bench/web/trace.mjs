@@ -1,8 +1,9 @@
 // Records a trace of Chromium's work while the first lesson's battle plays with the CPU throttled (with --brawl,
-// the developer build's Brawl: --site then names that build), to see where a frame's time goes between the page, its compositor and the GPU process (open the file in Perfetto, or summarise
-// it with bench/web/trace-summary.py). With --count-gl it traces nothing, and counts instead the game's WebGL
-// calls and the pixels that its draws cover each frame, with one frame's draws listed. Either way it prints the
-// CPU time of Chromium's processes per frame drawn, which a busy machine changes less than the frame times.
+// the developer build's Brawl: --site then names that build), to see where a frame's time goes between the page,
+// its compositor and the GPU process (open the file in Perfetto, or summarise it with bench/web/trace-summary.py).
+// With --count-gl it traces nothing, and counts instead the game's WebGL calls and the pixels that its draws cover
+// each frame, with one frame's draws listed. Either way it prints the CPU time of Chromium's processes per frame
+// drawn, which a busy machine changes less than the frame times.
 // Not a benchmark: bench.mjs measures. The page is served by a plain static server.
 //   node bench/web/trace.mjs [--site DIR] [--output FILE] [--seconds S] [--throttle N] [--count-gl] [--brawl]
 //     [--rasteriser swiftshader|llvmpipe]
