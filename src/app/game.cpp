@@ -20,6 +20,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include "platform/net/store_ordered_transport.h"
 #include "platform/web/browser_storage.h"
@@ -168,28 +169,28 @@ Server::SteppedTransport& Game::Backend() const {
 void Game::Step() { windowLoop ? windowLoop->Step() : world.Step(); }
 
 #ifdef __EMSCRIPTEN__
-// The browser calls once per displayed frame; the game may step more or less often than that to keep to the
-// clock. Nothing after this returns: the page's lifetime is the game's.
+// The browser calls once per displayed frame, with the time at which it began the frame; the game may step
+// more or less often than that to keep to the clock. Nothing after this returns: the page's lifetime is the
+// game's.
 void Game::Run() {
-  // A loop whose clock starts now, so that the first frame steps once and draws the logo: start-up's heavier
-  // work waits for the second (SystemManager).
-  if (windowLoop) windowLoop = std::make_unique<WindowLoop>(*display);
-  emscripten_set_main_loop_arg(
-      [](void* game) {
+  emscripten_request_animation_frame_loop(
+      [](double milliseconds, void* game) -> EM_BOOL {
         Game& self = *static_cast<Game*>(game);
-        if (self.windowLoop) self.windowLoop->StepFrame();
+        using Milliseconds = std::chrono::duration<double, std::milli>;
+        if (self.windowLoop)
+          self.windowLoop->StepFrame(
+              std::chrono::duration_cast<std::chrono::nanoseconds>(Milliseconds(milliseconds)));
         // The page shows its loading screen until the first frame is drawn.
         static bool told = false;
         if (!std::exchange(told, true))
           EM_ASM({
             if (Module.onGameReady) Module.onGameReady();
           });
-        if (Service<Device>().IsQuitting()) {
-          emscripten_cancel_main_loop();
-          self.Quit();
-        }
+        if (!Service<Device>().IsQuitting()) return true;
+        self.Quit();
+        return false;
       },
-      this, 0, false);
+      this);
 }
 #else
 void Game::Run() {

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 constexpr std::chrono::nanoseconds STEP = 1'000'000'000ns / Time::FRAMES_PER_SECOND;
 /// A longer stall, such as a suspended process, is not made up for.
 constexpr auto MAX_LAG = 250ms;
-constexpr int MAX_UNDRAWN_STEPS = 5;
+constexpr int MAX_UNDRAWN_STEPS = FramePacer::MAX_STEPS;
 
 std::optional<EKey> KeyOf(const SDL_KeyboardEvent& event) {
   switch (event.keysym.sym) {
@@ -61,18 +61,25 @@ void WindowLoop::Step() {
   if (!(SDL_GetWindowFlags(display.NativeWindow()) & SDL_WINDOW_MINIMIZED)) display.Present();
 }
 
-void WindowLoop::StepFrame() {
-  // A display's frame that comes a little before the step is due still takes it, or a 60 Hz display would
-  // step a 30 Hz game at uneven intervals.
+int FramePacer::StepsFor(std::chrono::nanoseconds frameTime) {
+  // A frame that comes a little before the step is due still takes it, or a 60 Hz display would step a 30 Hz
+  // game at uneven intervals.
   constexpr auto EARLY = 5ms;
-  const Clock::time_point now = Clock::now();
-  if (now + EARLY < due) return;
-  due = std::max(due, now - MAX_LAG);
-  for (int steps = 0; steps < MAX_UNDRAWN_STEPS && due <= now + EARLY; ++steps) {
+  if (!due) due = frameTime;
+  if (frameTime + EARLY < *due) return 0;
+  due = std::max(*due, frameTime - MAX_LAG);
+  int steps = 0;
+  for (; steps < MAX_STEPS && *due <= frameTime + EARLY; ++steps) *due += STEP;
+  return steps;
+}
+
+void WindowLoop::StepFrame(std::chrono::nanoseconds frameTime) {
+  const int steps = pacer.StepsFor(frameTime);
+  if (steps == 0) return;
+  for (int step = 0; step < steps; ++step) {
     for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
     if (Service<Device>().IsQuitting()) return;
     World::Current().Step();
-    due += STEP;
   }
   FollowTextFocus();
   display.Present();
