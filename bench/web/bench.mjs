@@ -4,7 +4,7 @@
 // WebGL page that draws as many screens a frame, what the browser's drawing alone costs), and the page's memory
 // after a dungeon. They are benchmarks: nothing fails when a figure misses its budget.
 //   node bench/web/bench.mjs --site DIR --dev-site DIR --empty DIR [--server PROGRAM] [--launches N]
-//     [--only NAME,...] [--seconds S] [--throttle N] [--rasteriser swiftshader|llvmpipe]
+//     [--only NAME,...] [--seconds S] [--throttle N] [--rasteriser swiftshader|llvmpipe] [--battle-rasterisers LIST]
 // The first two measure the player's build (--site). The battle and the memory need the developer build
 // (--dev-site, scripts/web --dev): its scenes Brawl and DungeonRun play in the page's own frames.
 import { execFileSync } from 'node:child_process';
@@ -30,6 +30,9 @@ const { values: options } = parseArgs({
     throttle: { type: 'string', default: '4' },
     // What draws the pages' pixels in software: Chromium's SwiftShader or Mesa's llvmpipe.
     rasteriser: { type: 'string', default: 'swiftshader' },
+    // What draws the busy battle, a row each: llvmpipe fills pixels as fast as a phone's GPU is asked to here,
+    // SwiftShader too slowly for any page that draws what a battle draws (WebFillFloor), which it shows beside.
+    'battle-rasterisers': { type: 'string', default: 'llvmpipe,swiftshader' },
   },
 });
 const ONLY = new Set(options.only.split(','));
@@ -330,8 +333,8 @@ async function AwaitLine(phone, line, seconds) {
 
 /// The developer build's brawl of forty fighters, with the CPU throttled: the rAF deltas and the game's own frame
 /// callbacks.
-async function BattleFrame(browser, devSite) {
-  const phone = await NewPhone(browser, devSite.url, 'battle', BRAWL.programArguments);
+async function BattleFrame(browser, devSite, rasteriser) {
+  const phone = await NewPhone(browser, devSite.url, `battle-${rasteriser}`, BRAWL.programArguments);
   try {
     await AwaitReady(phone);
     await AwaitLine(phone, BRAWL.line, 300);
@@ -359,7 +362,7 @@ async function BattleFrame(browser, devSite) {
       `callback_p99_ms=${Percentile(work, 0.99).toFixed(1)} callback_median_ms=${Median(work).toFixed(1)}`,
     `p99 33 ms at 4 × CPU throttle; here ${THROTTLE} ×`,
     `rAF deltas over ${seconds.toFixed(0)} s of the busy battle (scene Brawl of the developer build: forty fighters with auras who never fall), ` +
-    `and the time between the frames that the game drew (drawn_*; late: over 40 ms); drawn by ${options.rasteriser}`);
+    `and the time between the frames that the game drew (drawn_*; late: over 40 ms); drawn by ${rasteriser}`);
   } finally {
     await phone.Close();
   }
@@ -481,7 +484,18 @@ try {
   if (ONLY.has('WebFillFloor')) await FillFloor(browser);
   if (ONLY.has('WebBattleFrame') || ONLY.has('WebMemory')) {
     const devSite = await Serve(options['dev-site'], 'dev');
-    if (ONLY.has('WebBattleFrame')) await BattleFrame(browser, devSite);
+    for (const rasteriser of ONLY.has('WebBattleFrame') ? options['battle-rasterisers'].split(',') : []) {
+      if (rasteriser === options.rasteriser) {
+        await BattleFrame(browser, devSite, rasteriser);
+        continue;
+      }
+      const other = await LaunchChromium({ rasteriser });
+      try {
+        await BattleFrame(other, devSite, rasteriser);
+      } finally {
+        await other.close();
+      }
+    }
     if (ONLY.has('WebMemory')) await MemoryAfterDungeon(browser, devSite);
   }
 } finally {
